@@ -1,0 +1,23 @@
+// Helpers shared by the BigInt core files; not part of the library surface.
+#pragma once
+
+#include <cstdint>
+
+#include "bigint/bigint.h"
+
+// Sets x's size to n limbs (non-negative) with grow-only sizing; contents undefined.
+inline void bigIntReserveLimbs(BigInt& x, std::uint32_t n) {
+  x.size = static_cast<std::int32_t>(n);
+  bigIntReserve(x);
+}
+
+// Length of x's magnitude without zero top limbs (x need not be normalised).
+inline std::uint32_t bigIntEffectiveLength(const BigInt& x) {
+  std::uint32_t n = bigIntLength(x);
+  while (n > 0 && x.limbs[n - 1] == 0) --n;
+  return n;
+}
+
+// Strips zero top limbs of a non-negative scratch number, gives it the sign
+// `negative` asks for and assigns it to dest.
+void bigIntFinish(BigInt& dest, BigInt& scratch, bool negative);

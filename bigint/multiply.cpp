@@ -1,0 +1,46 @@
+// Schoolbook multiplication and multiplication by one limb.
+#include "bigint/internal.h"
+#include "bigint/limbs.h"
+
+void bigIntMul(BigInt& dest, const BigInt& a, const BigInt& b) {
+  static BigInt p;
+  if (a.size == 0 || b.size == 0) {
+    p.size = 0;
+    return bigIntFinish(dest, p, false);
+  }
+  // The outer loop runs over the shorter operand (over b when the lengths agree).
+  const BigInt* outer = &b;
+  const BigInt* inner = &a;
+  if (bigIntLength(a) < bigIntLength(b)) {
+    outer = &a;
+    inner = &b;
+  }
+  std::uint32_t no = bigIntLength(*outer), ni = bigIntLength(*inner);
+  // p is a scratch number distinct from a, b and dest, so the operands may alias dest.
+  bigIntReserveLimbs(p, no + ni);
+  const Limb* u = inner->limbs;
+  const Limb* v = outer->limbs;
+  p.limbs[ni] = limbsMulLimb(p.limbs, u, ni, v[0]);
+  for (std::uint32_t i = 1; i < no; ++i) p.limbs[i + ni] = limbsAddMulLimb(p.limbs + i, u, ni, v[i]);
+  bigIntFinish(dest, p, (a.size < 0) != (b.size < 0));
+}
+
+void bigIntSquare(BigInt& dest, const BigInt& x) { bigIntMul(dest, x, x); }
+
+BigInt bigIntSquareValue(const BigInt& x) {
+  BigInt r;
+  bigIntMul(r, x, x);
+  return r;
+}
+
+void bigIntMulWord(BigInt& dest, const BigInt& a, std::uint32_t w) {
+  static BigInt p;
+  if (w == 0 || a.size == 0) {
+    p.size = 0;
+    return bigIntFinish(dest, p, false);
+  }
+  std::uint32_t n = bigIntLength(a);
+  bigIntReserveLimbs(p, n + 1);
+  p.limbs[n] = limbsMulLimb(p.limbs, a.limbs, n, w);
+  bigIntFinish(dest, p, a.size < 0);
+}
