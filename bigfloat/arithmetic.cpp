@@ -1,5 +1,6 @@
 // Comparison, addition, subtraction, multiplication, division and integer powers.
 #include "bigfloat/bigfloat.h"
+#include "bigint/internal.h"
 #include "bigint/limbs.h"
 
 namespace {
@@ -45,20 +46,22 @@ int compareAligned(BigFloat& a, BigFloat& b) {
   return 0;
 }
 
-// Shifts x's mantissa by a whole number of bits given as an unsigned count, moving
-// the exponent the other way so the value is kept (left) or truncated (right).
+// Shifts the mantissa of a scratch number in place by an unsigned count of bits,
+// moving the exponent the other way so the value is kept (left) or truncated (right).
 void shiftMantissaLeft(BigFloat& x, std::uint64_t bits) {
   if (bits == 0) return;
-  bigIntShiftLeftBits(x.mantissa, x.mantissa, static_cast<std::uint32_t>(bits));
+  bigIntShiftLeftInPlace(x.mantissa, static_cast<std::uint32_t>(bits));
   x.exponent = expFromInt64(static_cast<std::int64_t>(x.exponent) - static_cast<std::int64_t>(bits));
 }
 
 void shiftMantissaRight(BigFloat& x, std::uint64_t bits) {
   if (bits == 0) return;
-  if (bits > 0xFFFFFFFFu)
+  if (bits > 0xFFFFFFFFu) {
     x.mantissa.size = 0;  // every limb falls off
-  else
-    bigIntShiftRightBits(x.mantissa, x.mantissa, static_cast<std::uint32_t>(bits));
+    bigIntResize(x.mantissa);
+  } else {
+    bigIntShiftRightInPlace(x.mantissa, static_cast<std::uint32_t>(bits));
+  }
   x.exponent = expFromInt64(static_cast<std::int64_t>(x.exponent) + static_cast<std::int64_t>(bits));
 }
 

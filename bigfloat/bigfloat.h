@@ -26,6 +26,19 @@ struct BigFloat {
   }
   BigFloat& operator=(const BigFloat& src);
   BigFloat& operator=(BigFloat&& src) noexcept;
+  // From a decimal text, parsed at workingLimbs + 1 limbs and kept so (not rounded to
+  // workingLimbs); a text that does not parse gives 0. A null text gives 0.
+  BigFloat(const char* text);
+  // From a double through its "%.14e" text, rounded to workingLimbs limbs.
+  BigFloat(double d);
+  // From an int, exactly (the same number the double constructor gives for it).
+  BigFloat(std::int32_t n);
+  // From a BigInt, exactly (mantissa n, exponent 0, not rounded).
+  BigFloat(const BigInt& n);
+  // Exact: mantissa n in exactly abs(size) limbs, exponent 0.
+  BigFloat& operator=(const BigInt& n);
+  // Through the double's "%.14e" text; 0.0 releases x's limbs.
+  BigFloat& operator=(double d);
   ~BigFloat() = default;
 };
 

@@ -25,12 +25,13 @@ std::int32_t getOutputDigits() { return outputDigits; }
 
 BigFloat& BigFloat::operator=(const BigFloat& src) {
   bigFloatAssign(*this, src);
+  if (mantissa.size == 0) exponent = 0;  // a zero is assigned as all fields zero
   return *this;
 }
 
 BigFloat& BigFloat::operator=(BigFloat&& src) noexcept {
   mantissa = static_cast<BigInt&&>(src.mantissa);
-  exponent = src.exponent;
+  exponent = mantissa.size == 0 ? 0 : src.exponent;
   return *this;
 }
 

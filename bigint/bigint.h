@@ -20,6 +20,9 @@ struct BigInt {
 
   BigInt() noexcept : alloc(0), size(0), limbs(nullptr) {}
   BigInt(const BigInt& src);
+  // From a decimal text (bigIntConstructText); a text that does not read gives 0.
+  // Defined with the text readers in tessan_bigfloat. A null text reads as "".
+  BigInt(const char* text);
   BigInt(BigInt&& src) noexcept : alloc(src.alloc), size(src.size), limbs(src.limbs) {
     src.alloc = 0;
     src.size = 0;

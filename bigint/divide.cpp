@@ -76,7 +76,7 @@ bool bigIntDiv(BigInt& dest, const BigInt& a, const BigInt& b) {
   // back so that both carry the same power of two and the quotient is exact.
   int s = bigIntNormalizeShift(aa) - bigIntNormalizeShift(bb);
   if (s < 0) {
-    bigIntShiftRightBits(bb, bb, static_cast<std::uint32_t>(-s));
+    bigIntShiftRightInPlace(bb, static_cast<std::uint32_t>(-s));
     s = 0;
   }
   const std::uint32_t m = bigIntLength(aa), n = bigIntLength(bb);
@@ -115,7 +115,7 @@ bool bigIntDiv(BigInt& dest, const BigInt& a, const BigInt& b) {
   }
   if (s > 0) {
     bigIntNormalize(quotient);
-    bigIntShiftRightBits(quotient, quotient, static_cast<std::uint32_t>(s));
+    bigIntShiftRightInPlace(quotient, static_cast<std::uint32_t>(s));
   }
   bigIntFinish(dest, quotient, negative);
   return true;

@@ -18,6 +18,12 @@ inline std::uint32_t bigIntEffectiveLength(const BigInt& x) {
   return n;
 }
 
+// In-place shifts for scratch numbers: the left shift grows the buffer only when it
+// must (keeping the contents), the right shift never allocates; a result of zero
+// releases the buffer. The value's sign is kept.
+void bigIntShiftLeftInPlace(BigInt& x, std::uint32_t bits);
+void bigIntShiftRightInPlace(BigInt& x, std::uint32_t bits);
+
 // Strips zero top limbs of a non-negative scratch number, gives it the sign
 // `negative` asks for and assigns it to dest.
 void bigIntFinish(BigInt& dest, BigInt& scratch, bool negative);

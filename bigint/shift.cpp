@@ -58,6 +58,57 @@ void bigIntShiftLeft(BigInt& dest, const BigInt& a, std::int32_t n) { bigIntShif
 
 void bigIntShiftRight(BigInt& dest, const BigInt& a, std::int32_t n) { bigIntShiftRightBits(dest, a, magnitude(n)); }
 
+void bigIntShiftLeftInPlace(BigInt& x, std::uint32_t bits) {
+  if (x.size == 0 || bits == 0) return;
+  const bool negative = x.size < 0;
+  const std::uint32_t q = bits / 32, s = bits % 32;
+  const std::uint64_t n = bigIntLength(x);
+  // The exact length of the result: one limb more only when bits leave the top limb.
+  const bool carry = s != 0 && (x.limbs[n - 1] >> (32 - s)) != 0;
+  const std::uint64_t total = n + q + (carry ? 1 : 0);
+  if (total > INT32_MAX) outOfMemory();  // no BigInt can hold it
+  if (static_cast<std::uint64_t>(x.alloc) < total) {
+    Limb* grown = limbAlloc(static_cast<std::size_t>(total));
+    std::memcpy(grown, x.limbs, static_cast<std::size_t>(n) * sizeof(Limb));
+    checkedFree(x.limbs);
+    x.limbs = grown;
+    x.alloc = static_cast<std::int32_t>(total);
+  }
+  Limb* l = x.limbs;
+  if (s == 0) {
+    std::memmove(l + q, l, static_cast<std::size_t>(n) * sizeof(Limb));
+  } else {
+    Limb out = limbsShiftLeft(l + q, l, static_cast<std::size_t>(n), s);
+    if (carry) l[q + n] = out;
+  }
+  std::memset(l, 0, static_cast<std::size_t>(q) * sizeof(Limb));
+  std::uint32_t len = static_cast<std::uint32_t>(total);
+  while (l[len - 1] == 0) --len;  // only for a number that came with zero top limbs
+  x.size = negative ? -static_cast<std::int32_t>(len) : static_cast<std::int32_t>(len);
+}
+
+void bigIntShiftRightInPlace(BigInt& x, std::uint32_t bits) {
+  if (x.size == 0 || bits == 0) return;
+  const bool negative = x.size < 0;
+  const std::uint32_t q = bits / 32, s = bits % 32;
+  const std::uint32_t n = bigIntLength(x);
+  std::uint32_t len = q >= n ? 0 : n - q;
+  Limb* l = x.limbs;
+  if (len > 0) {
+    if (s == 0)
+      std::memmove(l, l + q, static_cast<std::size_t>(len) * sizeof(Limb));
+    else
+      limbsShiftRight(l, l + q, len, s);
+    while (len > 0 && l[len - 1] == 0) --len;
+  }
+  if (len == 0) {
+    x.size = 0;
+    bigIntResize(x);
+    return;
+  }
+  x.size = negative ? -static_cast<std::int32_t>(len) : static_cast<std::int32_t>(len);
+}
+
 int bigIntNormalizeShift(BigInt& x) {
   std::uint32_t n = bigIntLength(x);
   std::uint32_t count = 0;
@@ -68,6 +119,6 @@ int bigIntNormalizeShift(BigInt& x) {
   }
   if (i == 0) return 0;  // zero (with or without zero limbs)
   count += limbLeadingZeros(x.limbs[i - 1]);
-  bigIntShiftLeftBits(x, x, count);
+  bigIntShiftLeftInPlace(x, count);
   return static_cast<int>(count);
 }

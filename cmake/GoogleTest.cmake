@@ -14,3 +14,27 @@ function(tessan_add_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;WINEDEBUG=-all")
 endfunction()
+
+# One test program per *_test.cpp in the calling folder, linked with LIBS.
+# Files ending in _gmp_test.cpp or _mpfr_test.cpp use an oracle library and are
+# built only where it was found (natively).
+function(tessan_glob_tests prefix)
+  cmake_parse_arguments(G "" "" "LIBS" ${ARGN})
+  file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(f ${files})
+    get_filename_component(stem ${f} NAME_WE)
+    set(libs ${G_LIBS})
+    if(stem MATCHES "_mpfr_test$")
+      if(NOT TESSAN_MPFR OR NOT TESSAN_GMP)
+        continue()
+      endif()
+      list(APPEND libs ${TESSAN_MPFR} ${TESSAN_GMP})
+    elseif(stem MATCHES "_gmp_test$")
+      if(NOT TESSAN_GMP)
+        continue()
+      endif()
+      list(APPEND libs ${TESSAN_GMP})
+    endif()
+    tessan_add_test(${prefix}_${stem} SOURCES ${f} LIBS ${libs})
+  endforeach()
+endfunction()

@@ -1,0 +1,229 @@
+// Decimal output of BigInt, the decimal/hexadecimal digit-string conversions,
+// stream insertion and IntStack.
+#include "bigint/decimal.h"
+
+#include <cassert>
+#include <cstring>
+#include <ostream>
+
+#include "bigint/allocator.h"
+#include "bigint/internal.h"
+#include "bigint/limbs.h"
+
+// ---- IntStack -------------------------------------------------------------------------
+
+IntStack::~IntStack() { checkedFree(items); }
+
+std::int32_t IntStack::push(std::int32_t v) {
+  if (capacity == 0) {
+    capacity = 100;
+    items = static_cast<std::int32_t*>(checkedMalloc(100 * sizeof(std::int32_t)));
+  }
+  ++top;
+  if (capacity < top + 1) {
+    if (capacity > INT32_MAX / 2) outOfMemory();
+    capacity *= 2;
+    items = static_cast<std::int32_t*>(
+        checkedRealloc(items, static_cast<std::size_t>(capacity) * sizeof(std::int32_t)));
+  }
+  items[top] = v;
+  return v;
+}
+
+std::int32_t IntStack::pop() {
+  assert(top >= 0);
+  return items[top--];
+}
+
+// ---- decimal output -------------------------------------------------------------------
+
+namespace {
+
+struct DecimalWriter {
+  BigInt scratch;                       // the remaining value, divided by 10^9 per chunk
+  IntStack chunks;                      // remainders, least significant first
+  char digits[kDecimalChunkDigits];     // one chunk's digits, least significant first
+  std::size_t position = 0;             // write position in the text being built
+};
+
+DecimalWriter& writer() {
+  static DecimalWriter w;
+  return w;
+}
+
+}  // namespace
+
+std::size_t& decimalWritePosition() { return writer().position; }
+
+void writeDecimalChunk(char* text, std::int32_t v, bool padded) {
+  DecimalWriter& w = writer();
+  assert(v >= 0 && v < kDecimalChunkBase);
+  int count = 0;
+  while (v != 0) {
+    w.digits[count++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+  if (padded)
+    for (int i = count; i < kDecimalChunkDigits; ++i) text[w.position++] = '0';
+  while (count > 0) text[w.position++] = w.digits[--count];
+}
+
+// Method: the value is divided by 10^9 until it is zero; the remainders are the
+// base-10^9 digits, pushed least significant first and written most significant
+// first, every one after the first padded to nine digits. Quadratic in the length.
+// The division runs in place on the scratch number's limbs, so a second call of
+// similar length allocates nothing but the text.
+char* bigIntToString(const BigInt& x) {
+  DecimalWriter& w = writer();
+  BigInt& s = w.scratch;
+  bigIntAssignGrow(s, x);
+  const bool negative = s.size < 0;
+  std::uint32_t n = bigIntLength(s);
+  s.size = static_cast<std::int32_t>(n);
+
+  // 16 bytes per limb hold its at most 10 digits with room to spare.
+  if (n > (SIZE_MAX - 10) / 16) outOfMemory();
+  char* text = static_cast<char*>(checkedMalloc(static_cast<std::size_t>(n) * 16 + 10));
+  if (n == 0) {
+    std::memcpy(text, "0", 2);
+    return text;
+  }
+  w.position = 0;
+  if (negative) text[w.position++] = '-';
+  while (n > 0) {
+    const Limb r = limbsDivLimb(s.limbs, s.limbs, n, static_cast<Limb>(kDecimalChunkBase));
+    while (n > 0 && s.limbs[n - 1] == 0) --n;
+    w.chunks.push(static_cast<std::int32_t>(r));
+  }
+  s.size = 0;  // the scratch keeps its buffer for the next call
+  writeDecimalChunk(text, w.chunks.pop(), false);
+  while (!w.chunks.isEmpty()) writeDecimalChunk(text, w.chunks.pop(), true);
+  text[w.position] = '\0';
+  return text;
+}
+
+void bigIntToStringOut(char*& out, const BigInt& x) { out = bigIntToString(x); }
+
+// ---- digit strings --------------------------------------------------------------------
+
+namespace {
+
+// A grow-only byte buffer kept between calls.
+struct ByteScratch {
+  char* bytes = nullptr;
+  std::size_t capacity = 0;
+  ~ByteScratch() { checkedFree(bytes); }
+  char* reserve(std::size_t n) {
+    if (n > capacity) {
+      bytes = static_cast<char*>(checkedRealloc(bytes, n));
+      capacity = n;
+    }
+    return bytes;
+  }
+};
+
+}  // namespace
+
+// Method: the digits are packed into base-100 values (from the right, so an odd
+// length leaves one leading single digit); the base-100 number is then divided by 16
+// from its leading value down, one hexadecimal digit per pass (least significant
+// first), dropping a leading zero value after each pass. The digits are reversed at
+// the end. Quadratic in the length. The hexadecimal digits are collected apart and
+// copied back over s; there are never more of them than s has characters.
+bool decToHexString(char* s) {
+  static ByteScratch hex;
+  const std::size_t n = std::strlen(s);
+  if (n == 0) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  if (n == 1) return true;
+
+  // Base-100 values into the right part of s: value k (from the right) is stored at
+  // n - 1 - k, never ahead of the characters still to be read.
+  const std::size_t m = (n + 1) / 2;
+  for (std::size_t k = 0; k < m; ++k) {
+    const std::size_t units = n - 1 - 2 * k;
+    int v = s[units] - '0';
+    if (units > 0) v += 10 * (s[units - 1] - '0');
+    s[n - 1 - k] = static_cast<char>(v);
+  }
+  char* out = hex.reserve(n);
+  std::size_t count = 0;
+  std::size_t start = n - m;
+  unsigned char* values = reinterpret_cast<unsigned char*>(s);
+  while (start < n) {
+    unsigned r = 0;
+    for (std::size_t i = start; i < n; ++i) {
+      const unsigned t = r * 100 + values[i];
+      values[i] = static_cast<unsigned char>(t / 16);
+      r = t % 16;
+    }
+    assert(count < n);
+    out[count++] = "0123456789ABCDEF"[r];
+    if (values[start] == 0) ++start;
+  }
+  for (std::size_t i = 0; i < count; ++i) s[i] = out[count - 1 - i];
+  s[count] = '\0';
+  return true;
+}
+
+// Method: the hexadecimal digits are replaced by their values in s; the base-16
+// number is divided by 10 from its leading digit down, one decimal digit per pass
+// (least significant first), dropping the leading zero digits after each pass; the
+// digits are reversed at the end. At most 2 len + 10 bytes are needed.
+char* hexToDecString(char* s) {
+  const std::size_t n = std::strlen(s);
+  if (n == 0) {
+    char* empty = static_cast<char*>(checkedMalloc(1));
+    empty[0] = '\0';
+    return empty;
+  }
+  if (n > (SIZE_MAX - 10) / 2) outOfMemory();
+  char* text = static_cast<char*>(checkedMalloc(2 * n + 10));
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = s[i];
+    int v;
+    if (c >= '0' && c <= '9')
+      v = c - '0';
+    else if (c >= 'A' && c <= 'F')
+      v = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f')
+      v = c - 'a' + 10;
+    else {
+      text[0] = '\0';
+      return text;
+    }
+    s[i] = static_cast<char>(v);
+  }
+  unsigned char* values = reinterpret_cast<unsigned char*>(s);
+  std::size_t start = 0;
+  std::size_t count = 0;
+  do {
+    unsigned r = 0;
+    for (std::size_t i = start; i < n; ++i) {
+      const unsigned t = r * 16 + values[i];
+      values[i] = static_cast<unsigned char>(t / 10);
+      r = t % 10;
+    }
+    text[count++] = static_cast<char>('0' + r);
+    while (start < n && values[start] == 0) ++start;
+  } while (start < n);
+  for (std::size_t i = 0; i < count / 2; ++i) {
+    const char t = text[i];
+    text[i] = text[count - 1 - i];
+    text[count - 1 - i] = t;
+  }
+  text[count] = '\0';
+  return text;
+}
+
+// ---- stream insertion -------------------------------------------------------------------
+
+std::ostream& bigIntStreamInsert(std::ostream& os, const BigInt& x) {
+  char* text = bigIntToString(x);
+  os << text;
+  checkedFree(text);
+  return os;
+}
+
+std::ostream& operator<<(std::ostream& os, const BigInt& x) { return bigIntStreamInsert(os, x); }

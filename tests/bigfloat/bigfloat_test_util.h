@@ -1,0 +1,105 @@
+// Helpers shared by the BigFloat tests: numbers built from exact limb patterns and
+// comparisons of the stored representation (limbs, sign, exponent), not of text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "bigfloat/bigfloat.h"
+#include "bigint/bigint.h"
+
+namespace bftest {
+
+// Limbs are written most significant first, as a number is read.
+using Limbs = std::vector<std::uint32_t>;
+
+// Fills m with the limbs given (most significant first) exactly as given: a zero top
+// limb stays, so that non-normalised mantissas can be built. No limbs gives zero.
+inline void setMantissa(BigInt& m, const Limbs& msFirst, bool negative) {
+  const std::int32_t n = static_cast<std::int32_t>(msFirst.size());
+  m.size = n;
+  bigIntResize(m);
+  for (std::int32_t i = 0; i < n; ++i) m.limbs[i] = msFirst[static_cast<std::size_t>(n - 1 - i)];
+  if (negative) m.size = -m.size;
+}
+
+inline BigFloat makeFloat(const Limbs& msFirst, std::int32_t exponent, bool negative = false) {
+  BigFloat x;
+  setMantissa(x.mantissa, msFirst, negative);
+  x.exponent = exponent;
+  return x;
+}
+
+// v * 2^exponent for a small integer v.
+inline BigFloat smallFloat(std::int64_t v, std::int32_t exponent = 0) {
+  if (v == 0) return makeFloat({}, exponent);
+  const std::uint64_t m = v < 0 ? 0u - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  Limbs l;
+  if ((m >> 32) != 0) l.push_back(static_cast<std::uint32_t>(m >> 32));
+  l.push_back(static_cast<std::uint32_t>(m));
+  return makeFloat(l, exponent, v < 0);
+}
+
+inline BigInt makeInt(const Limbs& msFirst, bool negative = false) {
+  BigInt n;
+  setMantissa(n, msFirst, negative);
+  return n;
+}
+
+// The mantissa's limbs in use, most significant first.
+inline Limbs limbsOf(const BigInt& m) {
+  Limbs l;
+  for (std::uint32_t i = bigIntLength(m); i > 0; --i) l.push_back(m.limbs[i - 1]);
+  return l;
+}
+
+inline std::string hex(const Limbs& l, bool negative) {
+  std::string s = negative ? "-[" : "[";
+  char buf[16];
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    std::snprintf(buf, sizeof buf, i == 0 ? "%08X" : " %08X", l[i]);
+    s += buf;
+  }
+  return s + "]";
+}
+
+inline std::string hex(const BigInt& m) { return hex(limbsOf(m), m.size < 0); }
+
+inline std::string hex(const BigFloat& x) {
+  return hex(x.mantissa) + " e" + std::to_string(x.exponent);
+}
+
+// The stored representation of x is exactly (sign, limbs, exponent).
+inline ::testing::AssertionResult hasRepr(const BigFloat& x, const Limbs& msFirst, std::int32_t exponent,
+                                          bool negative = false) {
+  const bool same = limbsOf(x.mantissa) == msFirst && x.exponent == exponent &&
+                    (x.mantissa.size < 0) == (negative && !msFirst.empty());
+  if (same) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got " << hex(x) << ", expected " << hex(msFirst, negative) << " e"
+                                       << exponent;
+}
+
+// x and y hold the same representation (limbs, sign and exponent).
+inline ::testing::AssertionResult sameRepr(const BigFloat& x, const BigFloat& y) {
+  if (x.mantissa.size == y.mantissa.size && limbsOf(x.mantissa) == limbsOf(y.mantissa) && x.exponent == y.exponent)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << hex(x) << " differs from " << hex(y);
+}
+
+// x and y are equal in value, compared at a precision wide enough for every
+// operand these tests use, so that no rounding takes part.
+inline ::testing::AssertionResult sameValue(const BigFloat& x, const BigFloat& y) {
+  PrecisionGuard wide(1000);
+  if (bigFloatCompare(x, y) == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "value of " << hex(x) << " differs from " << hex(y);
+}
+
+// A 32-bit exponent computed in 64 bits and reduced modulo 2^32, as the library does.
+inline std::int32_t wrap(std::int64_t e) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(e)); }
+
+}  // namespace bftest

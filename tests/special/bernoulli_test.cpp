@@ -1,0 +1,33 @@
+// The filled Bernoulli table at the start-up precision.
+#include <gtest/gtest.h>
+
+#include "bigfloat/decimal_in.h"
+#include "special/bernoulli.h"
+
+namespace {
+BigFloat fromText(const char* t) {
+  BigFloat v;
+  bigFloatSetString(v, t);
+  return v;
+}
+}  // namespace
+
+TEST(BernoulliTable, FilledAtWorkingPrecision) {
+  PrecisionGuard guard(6);
+  static BigFloat num[bernoulliTableEntries], den[bernoulliTableEntries];
+  fillBernoulliTable(num, den);
+  struct Case {
+    int entry;
+    const char* numerator;
+    const char* denominator;
+  } cases[] = {{0, "1", "1"}, {1, "1", "6"}, {2, "-1", "30"}, {6, "-691", "2730"}, {10, "-174611", "330"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(bigFloatCompare(num[c.entry], fromText(c.numerator)), 0) << c.entry;
+    EXPECT_EQ(bigFloatCompare(den[c.entry], fromText(c.denominator)), 0) << c.entry;
+  }
+  // B1000: the 1779-digit numerator is kept to 6 limbs; the denominator is exact.
+  EXPECT_LE(bigIntLength(num[500].mantissa), 6u);
+  EXPECT_LT(num[500].mantissa.size, 0);
+  EXPECT_EQ(bigFloatCompare(den[500], fromText("342999030")), 0);
+  EXPECT_EQ(bigFloatFloorLog2(num[500]), bigFloatFloorLog2(fromText(bernoulliNumeratorText(500))));
+}
