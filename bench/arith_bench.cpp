@@ -112,7 +112,7 @@ void makeCase(std::int32_t n) {
   toMpz(c->zc.z, c->fc.mantissa);
   // bigFloatDiv widens an n-limb dividend by P - n + n + 1 = n + 1 limbs.
   mpz_mul_2exp(c->zwide.z, c->za.z, 32 * static_cast<mp_bitcnt_t>(n + 1));
-  mpz_init2(c->zdest.z, 64 * static_cast<mp_bitcnt_t>(2 * n + 2));
+  mpz_realloc2(c->zdest.z, 64 * static_cast<mp_bitcnt_t>(2 * n + 2));
   c->school.assign(mpz_size(c->za.z) + mpz_size(c->zb.z), 0);
   cases[n] = std::move(c);
 }

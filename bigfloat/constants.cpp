@@ -89,7 +89,8 @@ void bigFloatESeries(BigFloat& dest) {
 // the k = 0 term being 47/15. Each quotient is rounded, the differences are taken
 // left to right, then the bracket is multiplied by the exact power 16^-k.
 void bigFloatPiSeries(BigFloat& dest) {
-  static BigFloat sum, next, power, t, q, k, four, two;
+  // Each scratch number is written by one operation only, so its buffer settles.
+  static BigFloat sum, next, power, q1, q4, q5, q6, d1, d2, d3, t, k, four, two;
   const FixedOperands& f = fixedOperands();
   if (four.mantissa.size == 0) {
     seriesSetInteger(four, 4);  // 1 times 4, exactly
@@ -100,17 +101,17 @@ void bigFloatPiSeries(BigFloat& dest) {
   for (std::uint32_t i = 1;; ++i) {
     bigFloatMul(power, power, f.sixteenth);
     seriesSetInteger(k, 8 * i + 1);
-    bigFloatDiv(t, four, k);
+    bigFloatDiv(q1, four, k);
     seriesSetInteger(k, 8 * i + 4);
-    bigFloatDiv(q, two, k);
-    bigFloatSub(t, t, q);
+    bigFloatDiv(q4, two, k);
     seriesSetInteger(k, 8 * i + 5);
-    bigFloatDiv(q, f.one, k);
-    bigFloatSub(t, t, q);
+    bigFloatDiv(q5, f.one, k);
     seriesSetInteger(k, 8 * i + 6);
-    bigFloatDiv(q, f.one, k);
-    bigFloatSub(t, t, q);
-    bigFloatMul(t, t, power);
+    bigFloatDiv(q6, f.one, k);
+    bigFloatSub(d1, q1, q4);
+    bigFloatSub(d2, d1, q5);
+    bigFloatSub(d3, d2, q6);
+    bigFloatMul(t, d3, power);
     bigFloatAdd(next, sum, t);
     if (bigFloatCompare(next, sum) == 0) break;
     std::swap(sum, next);

@@ -40,10 +40,11 @@ constexpr double kLog2E = 1.4426950408889634;
 // e^x = e^n e^f, n = floor(x), 0 <= f < 1. e^n is the cached e raised by binary
 // powering with every product rounded (a reciprocal for n < 0), so its relative
 // error grows with abs(n); e^f is the Taylor series, which converges factorially.
-// No guard limbs: the error is a few units of the last place plus abs(n) times the
-// error of the cached e.
+// No guard limbs. The series' sum starts from 1, which the addition widens only to
+// P limbs, so it keeps at least 32 (P - 1) + 1 bits: the error is a few units of that
+// place, plus abs(n) times the error of the cached e.
 bool bigFloatExp(BigFloat& dest, const BigFloat& x) {
-  static BigFloat n, f, e, a, sum, next, term, k, r;
+  static BigFloat n, f, e, a, sum, next, term, product, k, r;
   const BigFloat& one = constantOne();
   const std::int64_t log2x = bigFloatFloorLog2Wide(x);
   if (static_cast<double>(log2x < 0 ? -log2x : log2x) > kExpArgumentLog2Bound) {
@@ -66,9 +67,10 @@ bool bigFloatExp(BigFloat& dest, const BigFloat& x) {
     bigFloatAdd(next, sum, term);
     if (bigFloatCompare(next, sum) == 0) break;
     std::swap(sum, next);
-    bigFloatMul(term, term, f);
+    // Each scratch number is written by one operation only, so its buffer settles.
+    bigFloatMul(product, term, f);
     setInteger(k, i);
-    bigFloatDiv(term, term, k);
+    bigFloatDiv(term, product, k);
   }
   bigFloatMul(r, a, sum);
   // The products above wrap their exponents modulo 2^32; the size of e^x tells the
@@ -88,7 +90,8 @@ BigFloat bigFloatExpValue(const BigFloat& x) {
 // u = 1 - y with -0.5 <= u <= 0.25, and -ln(1 - u) = u + u^2/2 + u^3/3 + ...: each
 // term costs one full product (the power of u) and one division by a small integer,
 // and at least one bit is gained per term. ln x = i ln 2 - sum. No guard limbs: the
-// sum carries one rounding per term.
+// sum carries one rounding per term, at the grid of its first value u (widened to P
+// limbs by the addition), and ln 2 carries its own error times abs(i).
 void bigFloatLn(BigFloat& dest, const BigFloat& x) {
   static BigFloat half, threeQuarters, threeHalves;
   static BigFloat y, p2, u, sum, next, term, power, k, l;

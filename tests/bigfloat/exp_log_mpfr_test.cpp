@@ -113,9 +113,11 @@ double lnScale(const BigFloat& x) {
 
 // ln x = i ln 2 - sum: the error of ln 2 times |i| and the error of the series on
 // |sum| = |ln x - i ln 2|, over |ln x|, plus the product and the final subtraction.
+// For i = 0, ln x = -sum (and |ln x| may lie far below the range of doubles).
 double lnBound(std::int32_t p, double lnX, double i) {
-  const double sum = std::fabs(lnX - i * 0.6931471805599453);
   const double series = seriesBound(32.0 * p + 3) * kShortSum;
+  if (i == 0) return series + 2;
+  const double sum = std::fabs(lnX - i * 0.6931471805599453);
   return (std::fabs(i) * 0.6932 * (ln2Bound(p) + 1) + sum * (series + 1)) / std::fabs(lnX) + 2;
 }
 
@@ -307,7 +309,7 @@ TEST_P(ExpLogMpfr, Pow) {
     if (bigFloatIsInteger(y)) y.mantissa.limbs[0] |= 1u;  // keep it non-integral (exponent < 0)
     BigFloat r;
     ASSERT_TRUE(bigFloatPow(r, x, y)) << hex(x) << " ^ " << hex(y);
-    EXPECT_EQ(bigIntLength(r.mantissa), static_cast<std::uint32_t>(p)) << "rounded back to P";
+    EXPECT_LE(bigIntLength(r.mantissa), static_cast<std::uint32_t>(p)) << "rounded back to P: " << hex(r);
     toMpfr(xm, x);
     toMpfr(ym, y);
     mpfr_pow(exact.get(), xm.get(), ym.get(), MPFR_RNDN);

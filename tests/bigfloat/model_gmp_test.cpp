@@ -1,6 +1,6 @@
 // Differential tests of BigFloat arithmetic against an independent model on GMP
 // integers. The model works on (mpz mantissa, 64-bit exponent) pairs and follows the
-// library's stated method step by step: the rounding (left-justify to whole limbs,
+// method of each library routine step by step: the rounding (left-justify to whole limbs,
 // exact removal of zero low limbs, keep P limbs, half up by the first discarded bit
 // alone, the all-ones carry giving 1 * 2^(exponent + 32 size)), the exact product,
 // the widened and truncated quotient, the comparison at the working precision and the
@@ -34,7 +34,7 @@ std::uint64_t seedFromEnv() {
 
 int itersFromEnv() {
   const char* s = std::getenv("TESSAN_ITERS");
-  const long long v = s != nullptr && *s != '\0' ? std::strtoll(s, nullptr, 0) : 1;
+  const std::int64_t v = s != nullptr && *s != '\0' ? std::strtoll(s, nullptr, 0) : 1;
   return v < 1 ? 1 : static_cast<int>(v > 100000 ? 100000 : v);
 }
 
@@ -357,7 +357,7 @@ class Gen {
         if (chance(2) && limbs32(b.m.v) > p) {
           const std::int64_t k = 32 * (limbs32(b.m.v) - p);
           Z low;
-          mpz_urandomb(low.v, state(), static_cast<mp_bitcnt_t>(range(1, k - 1)));
+          randomBits(low, range(1, k - 1));
           if (mpz_sgn(b.m.v) < 0)
             mpz_sub(b.m.v, b.m.v, low.v);
           else
@@ -369,18 +369,15 @@ class Gen {
   }
 
  private:
-  gmp_randstate_t& state() {
-    if (!stateReady_) {
-      gmp_randinit_mt(state_);
-      gmp_randseed_ui(state_, static_cast<unsigned long>(rng_()));
-      stateReady_ = true;
-    }
-    return state_;
+  // A random integer below 2^bits.
+  void randomBits(Z& z, std::int64_t bits) {
+    std::vector<std::uint32_t> w(static_cast<std::size_t>((bits + 31) / 32));
+    for (auto& x : w) x = static_cast<std::uint32_t>(rng_());
+    mpz_import(z.v, w.size(), -1, sizeof(std::uint32_t), 0, 0, w.data());
+    mpz_tdiv_r_2exp(z.v, z.v, static_cast<mp_bitcnt_t>(bits));
   }
 
   std::mt19937_64 rng_;
-  gmp_randstate_t state_;
-  bool stateReady_ = false;
 };
 
 // ---- checking -----------------------------------------------------------------------------

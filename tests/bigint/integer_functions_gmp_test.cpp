@@ -107,9 +107,9 @@ class Source {
       std::uint32_t w = word() >> below(32);
       if (coin()) mpz_add_ui(z.get(), z.get(), w); else mpz_sub_ui(z.get(), z.get(), w);
     } else {
-      long d = static_cast<long>(below(5)) - 2;  // GMP's own argument type
-      if (d >= 0) mpz_add_ui(z.get(), z.get(), static_cast<unsigned long>(d));
-      else mpz_sub_ui(z.get(), z.get(), static_cast<unsigned long>(-d));
+      std::uint32_t d = below(5);  // offset d - 2
+      if (d >= 2) mpz_add_ui(z.get(), z.get(), d - 2);
+      else mpz_sub_ui(z.get(), z.get(), 2 - d);
     }
   }
 
@@ -232,7 +232,7 @@ TEST(IntegerFunctionsGmpTest, Powers) {
     bool wantOk = true;
     Mpz mx(x);
     if (n >= 0) {
-      mpz_pow_ui(want.get(), mx.get(), static_cast<unsigned long>(n));
+      mpz_pow_ui(want.get(), mx.get(), static_cast<std::uint32_t>(n));
       wantOk = !(n == 0 && x.size == 0);
     } else if (mpz_cmp_ui(mx.get(), 1) == 0) {
       mpz_set_ui(want.get(), 1);
@@ -320,7 +320,7 @@ TEST(IntegerFunctionsGmpTest, Binomials) {
     BigInt bn = n.toBig(), bk = kz.toBig();
     bool wantOk = mpz_cmp(n.get(), kz.get()) >= 0;
     Mpz want;
-    if (wantOk) mpz_bin_ui(want.get(), n.get(), nearTop ? k : mpz_get_ui(kz.get()));
+    if (wantOk) mpz_bin_ui(want.get(), n.get(), k);  // C(n, n - k) = C(n, k)
     BigInt got = big("77");
     bool ok = bigIntBinomial(got, bn, bk);
     if (ok != wantOk || mpz_cmp(Mpz(got).get(), want.get()) != 0) {
