@@ -138,7 +138,7 @@ int bigFloatCompare(const BigFloat& a, const BigFloat& b) {
 namespace {
 // The shared body of addition (negateB false) and subtraction (negateB true).
 void addOrSub(BigFloat& dest, const BigFloat& a, const BigFloat& b, bool subtract) {
-  static BigFloat sa, sb, sum;
+  static BigFloat sa, sb;
   bigFloatAssignGrow(sa, a);
   bigFloatAssignGrow(sb, b);
   // With B' = B or -B: A == B' doubles A, A == -B' gives zero.
@@ -161,9 +161,10 @@ void addOrSub(BigFloat& dest, const BigFloat& a, const BigFloat& b, bool subtrac
     return;
   }
   alignForAddition(sa, sb);
-  bigIntAdd(sum.mantissa, sa.mantissa, sb.mantissa);
-  sum.exponent = sa.exponent;
-  assignRounded(dest, sum);
+  // sa and sb are copies, so the sum may go straight into dest.
+  bigIntAdd(dest.mantissa, sa.mantissa, sb.mantissa);
+  dest.exponent = sa.exponent;
+  bigFloatRoundToPrecision(dest);
 }
 }  // namespace
 

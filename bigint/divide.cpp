@@ -42,7 +42,7 @@ std::uint32_t bigIntTrialDigit(const std::uint32_t window[3], const std::uint32_
 }
 
 bool bigIntDiv(BigInt& dest, const BigInt& a, const BigInt& b) {
-  static BigInt aa, bb, quotient, product, rem;
+  static BigInt aa, bb, quotient, rem;
   if (b.size == 0) return false;
   if (a.size == 0) {
     quotient.size = 0;
@@ -88,22 +88,24 @@ bool bigIntDiv(BigInt& dest, const BigInt& a, const BigInt& b) {
   bigIntReserveLimbs(rem, m + 1);
   std::memcpy(rem.limbs, aa.limbs, static_cast<std::size_t>(m) * sizeof(Limb));
   rem.limbs[m] = 0;
-  bigIntReserveLimbs(product, n + 1);
   Limb* r = rem.limbs;
-  Limb* p = product.limbs;
 
   Limb window[3] = {r[m], r[m - 1], r[m - 2]};
   Limb q = bigIntTrialDigit(window, head);
   for (std::uint32_t k = m - n + 1; k-- > 0;) {
     if (q != 0) {
-      // The trial digit never falls short, so it only ever comes down.
-      p[n] = limbsMulLimb(p, bl, n, q);
-      while (limbsCompare(p, r + k, n + 1) > 0) {
-        --q;
-        if (q == 0) break;
-        limbsSub(p, p, n + 1, bl, n);
+      // Subtract q B from the window in one pass. The trial digit never falls short,
+      // so a negative window means q was too large: add B back (and lower q) until the
+      // addition carries out of the top limb, which is when the window is no longer
+      // negative. This is the largest q with q B not above the window.
+      const Limb borrow = limbsSubMulLimb(r + k, bl, n, q);
+      const Limb top = r[k + n];
+      r[k + n] = top - borrow;
+      if (borrow > top) {
+        do {
+          --q;
+        } while (limbsAdd(r + k, r + k, n + 1, bl, n) == 0);
       }
-      if (q != 0) limbsSub(r + k, r + k, n + 1, p, n + 1);
     }
     quotient.limbs[k] = q;
     if (k > 0) {
