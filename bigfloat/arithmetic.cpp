@@ -138,7 +138,7 @@ int bigFloatCompare(const BigFloat& a, const BigFloat& b) {
 namespace {
 // The shared body of addition (negateB false) and subtraction (negateB true).
 void addOrSub(BigFloat& dest, const BigFloat& a, const BigFloat& b, bool subtract) {
-  static BigFloat sa, sb;
+  static BigFloat sa, sb, sum;
   bigFloatAssignGrow(sa, a);
   bigFloatAssignGrow(sb, b);
   // With B' = B or -B: A == B' doubles A, A == -B' gives zero.
@@ -161,10 +161,12 @@ void addOrSub(BigFloat& dest, const BigFloat& a, const BigFloat& b, bool subtrac
     return;
   }
   alignForAddition(sa, sb);
-  // sa and sb are copies, so the sum may go straight into dest.
-  bigIntAdd(dest.mantissa, sa.mantissa, sb.mantissa);
-  dest.exponent = sa.exponent;
-  bigFloatRoundToPrecision(dest);
+  // The sum is formed and rounded in a scratch number, so that a destination of steady
+  // length (a series' running sum) is written without a new buffer.
+  bigIntAddToScratch(sum.mantissa, sa.mantissa, sb.mantissa, false);
+  sum.exponent = sa.exponent;
+  bigFloatRoundToPrecision(sum);
+  bigFloatAssign(dest, sum);
 }
 }  // namespace
 

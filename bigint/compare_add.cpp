@@ -51,11 +51,6 @@ void subMagnitudes(BigInt& s, const BigInt& a, const BigInt& b) {
   limbsSub(s.limbs, a.limbs, na, b.limbs, nb);
   bigIntNormalize(s);
 }
-
-void assignWithSign(BigInt& dest, const BigInt& src, bool negate) {
-  bigIntAssign(dest, src);
-  if (negate) dest.size = -dest.size;
-}
 }  // namespace
 
 void bigIntAddAbs(BigInt& dest, const BigInt& a, const BigInt& b) {
@@ -87,56 +82,42 @@ void bigIntSubAbs(BigInt& dest, const BigInt& a, const BigInt& b) {
   bigIntFinish(dest, s, false);
 }
 
-void bigIntAdd(BigInt& dest, const BigInt& a, const BigInt& b) {
-  static BigInt s;
+void bigIntAddToScratch(BigInt& s, const BigInt& a, const BigInt& b, bool negateB) {
+  const bool aNeg = a.size < 0;
+  const bool bNeg = (b.size < 0) != negateB;
   if (a.size == 0 && b.size == 0) {
     s.size = 0;
-    bigIntFinish(dest, s, false);
-    return;
-  }
-  if (a.size == 0) return bigIntAssign(dest, b);
-  if (b.size == 0) return bigIntAssign(dest, a);
-  bool aNeg = a.size < 0, bNeg = b.size < 0;
-  if (aNeg == bNeg) {
+  } else if (a.size == 0) {
+    bigIntAssignGrow(s, b);
+    if (negateB) s.size = -s.size;
+  } else if (b.size == 0) {
+    bigIntAssignGrow(s, a);
+  } else if (aNeg == bNeg) {
     addMagnitudes(s, a, b);
-    return bigIntFinish(dest, s, aNeg);
+    if (aNeg) s.size = -s.size;
+  } else {
+    int c = bigIntCompareAbs(a, b);
+    if (c == 0) {
+      s.size = 0;
+    } else if (c > 0) {
+      subMagnitudes(s, a, b);
+      if (aNeg) s.size = -s.size;
+    } else {
+      subMagnitudes(s, b, a);
+      if (bNeg) s.size = -s.size;
+    }
   }
-  int c = bigIntCompareAbs(a, b);
-  if (c == 0) {
-    s.size = 0;
-    return bigIntFinish(dest, s, false);
-  }
-  if (c > 0) {
-    subMagnitudes(s, a, b);
-    return bigIntFinish(dest, s, aNeg);
-  }
-  subMagnitudes(s, b, a);
-  bigIntFinish(dest, s, bNeg);
+  if (s.size == 0) bigIntResize(s);  // a scratch number that becomes zero gives up its buffer
+}
+
+void bigIntAdd(BigInt& dest, const BigInt& a, const BigInt& b) {
+  static BigInt s;
+  bigIntAddToScratch(s, a, b, false);
+  bigIntAssign(dest, s);
 }
 
 void bigIntSub(BigInt& dest, const BigInt& a, const BigInt& b) {
   static BigInt s;
-  if (a.size == 0 && b.size == 0) {
-    s.size = 0;
-    bigIntFinish(dest, s, false);
-    return;
-  }
-  if (a.size == 0) return assignWithSign(dest, b, true);
-  if (b.size == 0) return bigIntAssign(dest, a);
-  bool aNeg = a.size < 0, bNeg = b.size < 0;
-  if (aNeg != bNeg) {
-    addMagnitudes(s, a, b);
-    return bigIntFinish(dest, s, aNeg);
-  }
-  int c = bigIntCompareAbs(a, b);
-  if (c == 0) {
-    s.size = 0;
-    return bigIntFinish(dest, s, false);
-  }
-  if (c > 0) {
-    subMagnitudes(s, a, b);
-    return bigIntFinish(dest, s, aNeg);
-  }
-  subMagnitudes(s, b, a);
-  bigIntFinish(dest, s, !bNeg);
+  bigIntAddToScratch(s, a, b, true);
+  bigIntAssign(dest, s);
 }

@@ -24,6 +24,10 @@ inline std::uint32_t bigIntEffectiveLength(const BigInt& x) {
 void bigIntShiftLeftInPlace(BigInt& x, std::uint32_t bits);
 void bigIntShiftRightInPlace(BigInt& x, std::uint32_t bits);
 
+// s = a + b (or a - b with negateB) into a scratch number s that is neither a nor b:
+// grow-only sizing, normalised, a zero result releases s's buffer.
+void bigIntAddToScratch(BigInt& s, const BigInt& a, const BigInt& b, bool negateB);
+
 // Strips zero top limbs of a non-negative scratch number, gives it the sign
 // `negative` asks for and assigns it to dest.
 void bigIntFinish(BigInt& dest, BigInt& scratch, bool negative);

@@ -110,3 +110,22 @@ unsigned limbLeadingZeros(Limb w) {
   if (w == 0) return 32;
   return static_cast<unsigned>(__builtin_clz(w));
 }
+
+void limbsMulAccumulateSplit(DoubleLimb* lo, DoubleLimb* hi, const Limb* a, std::size_t n, Limb d) {
+  for (std::size_t i = 0; i < n; ++i) {
+    DoubleLimb t = static_cast<DoubleLimb>(a[i]) * d;
+    lo[i] += static_cast<Limb>(t);
+    hi[i] += t >> 32;
+  }
+}
+
+Limb limbsResolveColumns(Limb* r, const DoubleLimb* lo, const DoubleLimb* hi, std::size_t n) {
+  DoubleLimb carry = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    carry += lo[k];
+    if (k > 0) carry += hi[k - 1];
+    r[k] = static_cast<Limb>(carry);
+    carry >>= 32;
+  }
+  return static_cast<Limb>(carry + (n > 0 ? hi[n - 1] : 0));
+}

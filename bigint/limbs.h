@@ -44,5 +44,13 @@ Limb limbsShiftRight(Limb* r, const Limb* a, std::size_t n, unsigned bits);
 // q[0..n) = a[0..n) / d (d != 0); returns the remainder. q may be a.
 Limb limbsDivLimb(Limb* q, const Limb* a, std::size_t n, Limb d);
 
+// Column sums of a row of products: lo[i] += low half of a[i] d, hi[i] += high half.
+// No carries; the caller keeps the sums from overflowing.
+void limbsMulAccumulateSplit(DoubleLimb* lo, DoubleLimb* hi, const Limb* a, std::size_t n, Limb d);
+
+// r[0..n) = the number whose column k holds lo[k] + hi[k-1] (a column of weight 2^(32k));
+// returns the limb carried out of r[n-1].
+Limb limbsResolveColumns(Limb* r, const DoubleLimb* lo, const DoubleLimb* hi, std::size_t n);
+
 // Number of leading zero bits of a non-zero limb (0 to 31); 32 for 0.
 unsigned limbLeadingZeros(Limb w);

@@ -1,5 +1,9 @@
 // Schoolbook multiplication and multiplication by one limb.
+#include <cstring>
+
+#include "bigint/allocator.h"
 #include "bigint/internal.h"
+#include "bigint/thresholds.h"
 #include "bigint/limbs.h"
 
 void bigIntMul(BigInt& dest, const BigInt& a, const BigInt& b) {
@@ -20,8 +24,21 @@ void bigIntMul(BigInt& dest, const BigInt& a, const BigInt& b) {
   bigIntReserveLimbs(p, no + ni);
   const Limb* u = inner->limbs;
   const Limb* v = outer->limbs;
-  p.limbs[ni] = limbsMulLimb(p.limbs, u, ni, v[0]);
-  for (std::uint32_t i = 1; i < no; ++i) p.limbs[i + ni] = limbsAddMulLimb(p.limbs + i, u, ni, v[i]);
+  if (no < mulColumnSumLimbs || no >= mulColumnSumMaxLimbs) {
+    p.limbs[ni] = limbsMulLimb(p.limbs, u, ni, v[0]);
+    for (std::uint32_t i = 1; i < no; ++i) p.limbs[i + ni] = limbsAddMulLimb(p.limbs + i, u, ni, v[i]);
+  } else {
+    // The same rows as 64-bit column sums of the low and high product halves.
+    static BigInt columns;
+    const std::size_t len = static_cast<std::size_t>(no) + ni;
+    if (len > INT32_MAX / 4) outOfMemory();
+    bigIntReserveLimbs(columns, static_cast<std::uint32_t>(4 * len));
+    DoubleLimb* lo = reinterpret_cast<DoubleLimb*>(columns.limbs);
+    DoubleLimb* hi = lo + len;
+    std::memset(lo, 0, 2 * len * sizeof(DoubleLimb));
+    for (std::uint32_t i = 0; i < no; ++i) limbsMulAccumulateSplit(lo + i, hi + i, u, ni, v[i]);
+    limbsResolveColumns(p.limbs, lo, hi, len);
+  }
   bigIntFinish(dest, p, (a.size < 0) != (b.size < 0));
 }
 

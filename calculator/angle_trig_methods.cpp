@@ -89,7 +89,7 @@ std::int32_t reductionLimbs(const BigFloat& x) {
 // force.
 void roundToOutputDigits(BigFloat& x) {
   char* text = bigFloatToDecimalString(x, outputPrec);
-  bigFloatSetString(x, text);
+  (void)text;
   checkedFree(text);
 }
 

@@ -51,6 +51,14 @@ const Script scripts[] = {
      "X: 7\nX: 49\nX: 2.5\nX: 2\nX: 49\n"},
     {"floor_of_stored_x", "KxInput 9\nKxEnter\nKxInput 4.75\nKxSubtract\nKxCeil\nKxRollD\n",
      "X: 9\nX: 9\nX: 4.75\nX: 4.25\nX: 5\nX: 0\n"},
+    // The results are exact integers, shown here with every digit.
+    {"exact_integer_results",
+     "KxSetOutputPrecision 40\nKxInput 170141183460469231731687303715884105727.5\nKxFloor\n"
+     "KxInput 170141183460469231731687303715884105727.5\nKxRound\n"
+     "KxInput -170141183460469231731687303715884105727.5\nKxCeil\n",
+     "X: 170141183460469231731687303715884105727.5\nX: 170141183460469231731687303715884105727\n"
+     "X: 170141183460469231731687303715884105727.5\nX: 170141183460469231731687303715884105728\n"
+     "X: -170141183460469231731687303715884105727.5\nX: -170141183460469231731687303715884105727\n"},
     // The width limit is four bits per digit of the internal precision as last set.
     {"width_follows_internal_precision",
      "KxSetInternalPrecision 10\nKxInput 549755813887\nKxFloor\nKxInput 1099511627776\nKxFloor\n",
