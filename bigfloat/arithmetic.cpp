@@ -188,10 +188,13 @@ void bigFloatSub(BigFloat& dest, const BigFloat& a, const BigFloat& b) {
 
 void bigFloatMul(BigFloat& dest, const BigFloat& a, const BigFloat& b) {
   if (a.mantissa.size == 0 || b.mantissa.size == 0) return setZero(dest);
-  const std::int32_t e = expAdd(a.exponent, b.exponent);
-  bigIntMul(dest.mantissa, a.mantissa, b.mantissa);
-  dest.exponent = e;
-  bigFloatRoundToPrecision(dest);
+  // The exact product is formed and rounded in a scratch number, so a destination of
+  // steady length is written without a new buffer.
+  static BigFloat product;
+  bigIntMulToScratch(product.mantissa, a.mantissa, b.mantissa);
+  product.exponent = expAdd(a.exponent, b.exponent);
+  bigFloatRoundToPrecision(product);
+  bigFloatAssign(dest, product);
 }
 
 bool bigFloatDiv(BigFloat& dest, const BigFloat& a, const BigFloat& b) {

@@ -28,6 +28,10 @@ void bigIntShiftRightInPlace(BigInt& x, std::uint32_t bits);
 // grow-only sizing, normalised, a zero result releases s's buffer.
 void bigIntAddToScratch(BigInt& s, const BigInt& a, const BigInt& b, bool negateB);
 
+// p = a * b into a scratch number p that is neither a nor b: grow-only sizing,
+// normalised, a zero result releases p's buffer.
+void bigIntMulToScratch(BigInt& p, const BigInt& a, const BigInt& b);
+
 // Strips zero top limbs of a non-negative scratch number, gives it the sign
 // `negative` asks for and assigns it to dest.
 void bigIntFinish(BigInt& dest, BigInt& scratch, bool negative);

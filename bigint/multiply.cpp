@@ -6,11 +6,11 @@
 #include "bigint/thresholds.h"
 #include "bigint/limbs.h"
 
-void bigIntMul(BigInt& dest, const BigInt& a, const BigInt& b) {
-  static BigInt p;
+void bigIntMulToScratch(BigInt& p, const BigInt& a, const BigInt& b) {
   if (a.size == 0 || b.size == 0) {
     p.size = 0;
-    return bigIntFinish(dest, p, false);
+    bigIntResize(p);  // a scratch number that becomes zero gives up its buffer
+    return;
   }
   // The outer loop runs over the shorter operand (over b when the lengths agree).
   const BigInt* outer = &b;
@@ -20,7 +20,6 @@ void bigIntMul(BigInt& dest, const BigInt& a, const BigInt& b) {
     inner = &b;
   }
   std::uint32_t no = bigIntLength(*outer), ni = bigIntLength(*inner);
-  // p is a scratch number distinct from a, b and dest, so the operands may alias dest.
   bigIntReserveLimbs(p, no + ni);
   const Limb* u = inner->limbs;
   const Limb* v = outer->limbs;
@@ -39,7 +38,15 @@ void bigIntMul(BigInt& dest, const BigInt& a, const BigInt& b) {
     for (std::uint32_t i = 0; i < no; ++i) limbsMulAccumulateSplit(lo + i, hi + i, u, ni, v[i]);
     limbsResolveColumns(p.limbs, lo, hi, len);
   }
-  bigIntFinish(dest, p, (a.size < 0) != (b.size < 0));
+  bigIntNormalize(p);
+  if ((a.size < 0) != (b.size < 0)) p.size = -p.size;
+}
+
+void bigIntMul(BigInt& dest, const BigInt& a, const BigInt& b) {
+  // p is a scratch number distinct from a, b and dest, so the operands may alias dest.
+  static BigInt p;
+  bigIntMulToScratch(p, a, b);
+  bigIntAssign(dest, p);
 }
 
 void bigIntSquare(BigInt& dest, const BigInt& x) { bigIntMul(dest, x, x); }

@@ -41,33 +41,6 @@ const BigFloat& hyperbolicArgumentBound() {
   return bound;
 }
 
-// ---- exact comparisons with 1 ---------------------------------------------------------
-//
-// The checks compare at the working precision, while the operand may hold more limbs (a
-// pending entry has one more, a stored X computed before the precision was lowered may
-// have many more). These compare the whole stored value: at a precision that holds every
-// limb of x, rounding leaves x as it is.
-
-int compareAbsWithOneExactly(const BigFloat& x) {
-  const auto length = static_cast<std::int32_t>(bigIntLength(x.mantissa));
-  PrecisionGuard whole(length > workingLimbs ? length : workingLimbs);
-  return bigFloatCompareAbs(x, one());
-}
-
-int compareWithOneExactly(const BigFloat& x) {
-  const auto length = static_cast<std::int32_t>(bigIntLength(x.mantissa));
-  PrecisionGuard whole(length > workingLimbs ? length : workingLimbs);
-  return bigFloatCompare(x, one());
-}
-
-// x when abs(x) <= 1, else 1 with the sign of x: an argument that passed the check at the
-// working precision but lies beyond 1 in its further limbs is taken as the +-1 it equals
-// there.
-BigFloat clampToUnit(const BigFloat& x) {
-  if (compareAbsWithOneExactly(x) <= 0) return x;
-  return bigFloatCompare(x, BigFloat()) < 0 ? -one() : one();
-}
-
 // Radians to degrees: times 180, then divided by pi.
 BigFloat toCurrentUnit(const BigFloat& radians) {
   if (radianMode == 1) return radians;
@@ -89,7 +62,7 @@ std::int32_t reductionLimbs(const BigFloat& x) {
 // force.
 void roundToOutputDigits(BigFloat& x) {
   char* text = bigFloatToDecimalString(x, outputPrec);
-  (void)text;
+  bigFloatSetString(x, text);
   checkedFree(text);
 }
 
@@ -131,7 +104,7 @@ BigFloat reduceSineArgument(const BigFloat& x) {
   BigFloat a = bigFloatAbs(x);
   roundToOutputDigits(a);
   const BigFloat k = bigFloatFloorValue(a / c360());
-  a = a - c360() * k;  // 0 <= a < 360
+  a = a - c360() * k;  // in [0, 360) but for the rounding of the quotient
   BigFloat r;
   if (a != c180()) r = (a * bigFloatPiValue()) / c180();
   if (negative) r = -r;
@@ -199,8 +172,11 @@ void TESSAN_HOST_CALL Kxtan() {
 
 void TESSAN_HOST_CALL KxAsin() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
+    // x may hold limbs beyond the working precision (a pending entry has one more): an x
+    // that passes as abs(x) <= 1 but lies beyond 1 in them is taken as +-1 by the arcsine
+    // and the arccosine, so the check and the computation agree.
     if (bigFloatCompareAbs(x, one()) > 0) return refuse("abs(sine) cannot be greater than one!");
-    r = toCurrentUnit(bigFloatAsinValue(clampToUnit(x)));
+    r = toCurrentUnit(bigFloatAsinValue(x));
     return Outcome{};
   });
 }
@@ -208,7 +184,7 @@ void TESSAN_HOST_CALL KxAsin() {
 void TESSAN_HOST_CALL KxAcos() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
     if (bigFloatCompareAbs(x, one()) > 0) return refuse("abs(cosine) cannot be greater than one!");
-    r = toCurrentUnit(bigFloatAcosValue(clampToUnit(x)));
+    r = toCurrentUnit(bigFloatAcosValue(x));
     return Outcome{};
   });
 }
@@ -259,18 +235,18 @@ void TESSAN_HOST_CALL KxAsinh() {
 
 void TESSAN_HOST_CALL KxAcosh() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
+    // The inverse cosine compares x with 1 at the working precision, as this check does:
+    // an x that passes is never left unwritten (0 by accident).
     if (bigFloatCompare(x, one()) < 0) return refuse("number must be >= 1!");
-    // An x that equals 1 at the working precision but lies below it in further limbs is
-    // taken as 1.
-    r = bigFloatAcoshValue(compareWithOneExactly(x) < 0 ? one() : x);
+    r = bigFloatAcoshValue(x);
     return Outcome{};
   });
 }
 
 void TESSAN_HOST_CALL KxAtanh() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    // Rounding is monotone and 1 is exact, so every x of abs(x) >= 1 in its whole stored
-    // value is refused here too: the computation never sees one.
+    // Rounding is monotone and 1 is exact, so every x of abs(x) >= 1 in all its limbs is
+    // refused here too: the computation never sees one.
     if (bigFloatCompareAbs(x, one()) >= 0) return refuse("abs(number) must be < 1!");
     r = bigFloatAtanhValue(x);
     return Outcome{};

@@ -73,18 +73,20 @@ void TESSAN_HOST_CALL KxRound() {
   });
 }
 
-// The least integer not below x. x is taken as the comparisons see it, rounded to the
-// working precision, so that the test for a fraction and the step up by one concern the
-// same number (an entry held with a guard limb, such as 2.99...9 with more nines than the
-// working precision keeps, is 3 at that precision and gets 3, not 4). For a negative x the
-// integer part toward zero is already the ceiling.
+// The least integer not below x: the integer part toward zero, and one more when x is
+// positive and differs from it (compared at the working precision). The step up is made
+// on the integer itself: x + 1 rounded to the working precision would carry into the
+// next integer for an x just below a power of 2^32 (4294967295.99...9 would give
+// 4294967297). For a negative x the integer part toward zero is already the ceiling.
 void TESSAN_HOST_CALL KxCeil() {
   runIntegerPart([](const BigFloat& x) {
-    BigFloat v = x;
-    bigFloatRoundToPrecision(v);
     BigInt n;
-    bigFloatToBigInt(n, v);
-    if (exactInteger(n) != v && bigFloatCompare(v, BigFloat()) > 0) bigFloatToBigInt(n, v + 1.0);
+    bigFloatToBigInt(n, x);
+    if (exactInteger(n) != x && bigFloatCompare(x, BigFloat()) > 0) {
+      BigInt one;
+      bigIntFromInt(one, 1);
+      bigIntAdd(n, n, one);
+    }
     return n;
   });
 }

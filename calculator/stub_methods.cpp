@@ -1,7 +1,6 @@
 // Placeholders for the methods and state hooks whose real forms are not in the build yet.
-// Each does nothing and changes nothing: the getters and comparisons give 0,
-// KxIsItRadianMode gives 1, KxOutput gives a host string of the display text. Delete an
-// entry here when its real definition lands.
+// Each does nothing and changes nothing. Delete an entry here when its real definition
+// lands.
 #include <cstring>
 
 #include "calculator/methods.h"

@@ -529,6 +529,7 @@ TEST(BigFloatAllocation, SteadyStateAllocatesNothing) {
   const BigFloat a = makeFloat({0x0000FFFF, 0x12345678, 0x9ABCDEF0, 0x0FEDCBA9}, -10);
   const BigFloat b = makeFloat({0x7FFFFFFF, 0x80000000, 0x00000001, 0xC0000000}, 3, true);
   const BigFloat c = makeFloat({0x00000001, 0x00000000, 0x00000000, 0x00000003}, 5);
+  const BigFloat oneLimb = makeFloat({0x00000003}, 5);
   const BigFloat aFar = makeFloat({0x0000FFFF, 0x12345678, 0x9ABCDEF0, 0x0FEDCBA9}, -10 - 32 * 3 - 7);
   const BigFloat aSame = makeFloat({0x7FFFFFFF, 0x80000000, 0x00000001, 0xC0000000}, -10, true);
   const BigFloat aNear = makeFloat({0x0000FFFF, 0x12345678}, -10 - 32 * 2 - 7);
@@ -542,7 +543,12 @@ TEST(BigFloatAllocation, SteadyStateAllocatesNothing) {
       {"mul, operand shorter than P", [&](BigFloat& d) { bigFloatMul(d, a, aNear); }},
       {"div, divisor's top bit higher", [&](BigFloat& d) { bigFloatDiv(d, a, b); }},
       {"div, dividend's top bit higher", [&](BigFloat& d) { bigFloatDiv(d, b, a); }},
-      {"div, short divisor", [&](BigFloat& d) { bigFloatDiv(d, b, c); }},
+      {"div, divisor with zero limbs", [&](BigFloat& d) { bigFloatDiv(d, b, c); }},
+      {"div, one-limb divisor", [&](BigFloat& d) { bigFloatDiv(d, b, oneLimb); }},
+      {"mul, destination is both operands", [&](BigFloat& d) {
+         if (d.mantissa.size == 0) d = a;
+         bigFloatMul(d, d, d);
+       }},
       {"add, same exponent", [&](BigFloat& d) { bigFloatAdd(d, a, aSame); }},
       {"add, small operand truncated", [&](BigFloat& d) { bigFloatAdd(d, b, aFar); }},
       {"add, long operand widened to P", [&](BigFloat& d) { bigFloatAdd(d, three, aNear); }},

@@ -59,6 +59,9 @@ const Script scripts[] = {
      "X: 170141183460469231731687303715884105727.5\nX: 170141183460469231731687303715884105727\n"
      "X: 170141183460469231731687303715884105727.5\nX: 170141183460469231731687303715884105728\n"
      "X: -170141183460469231731687303715884105727.5\nX: -170141183460469231731687303715884105727\n"},
+    {"ceil_below_power_of_two_64",
+     "KxSetOutputPrecision 25\nKxInput 18446744073709551615.9999999999999999999999999999999999999999\nKxCeil\n",
+     "X: 18446744073709551615.9999999999999999999999999999999999999999\nX: 18446744073709551616\n"},
     // The width limit is four bits per digit of the internal precision as last set.
     {"width_follows_internal_precision",
      "KxSetInternalPrecision 10\nKxInput 549755813887\nKxFloor\nKxInput 1099511627776\nKxFloor\n",
@@ -113,8 +116,13 @@ const IntegerCase integerCases[] = {
     {"ceil_negative_half", "KxCeil", "-0.5", "0", "0"},
     {"ceil_zero", "KxCeil", "0", "0", "0"},
     {"ceil_small_positive", "KxCeil", "1e-30", "1", "-1"},
-    // Entries held with a guard limb beyond the working precision are 3 at that precision:
-    // the ceiling is 3, never 4.
+    // Just below 2^32 the ceiling is 2^32, not 2^32 + 1 (x + 1 rounded would carry), with
+    // the nines ending within the working precision or in the entry's guard limb.
+    {"ceil_below_power_of_two_32", "KxCeil", "4294967295.999999999999999999999999999999999999999999999999",
+     "4294967296", "-4294967296"},
+    {"ceil_below_power_of_two_32_at_guard_limb", "KxCeil",
+     "4294967295.9999999999999999999999999999999999999999999999999999", "4294967296", "-4294967296"},
+    // Entries that equal 3 at the working precision and differ from it in the guard limb.
     {"ceil_below_three_at_guard_limb", "KxCeil", belowThree, "3", "-3"},
     {"ceil_above_three_at_guard_limb", "KxCeil", aboveThree, "3", "-3"},
     {"floor_below_three_at_guard_limb", "KxFloor", belowThree, "2", "-2"},

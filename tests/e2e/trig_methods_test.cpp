@@ -38,13 +38,16 @@ const Script scripts[] = {
     {"tan_refusal_keeps_entry", "KxSetDegreeMode\nKxInput 5\nKxsqrx\nKxInput 90\nKxtan\nKxRollD\n",
      "X: 5\nX: 25\nX: 90\nmessage: infinity!\nX: 90\nX: 25\n"},
     // A radian x with x * x <= 3 is used with every digit; a larger one is first rounded
-    // to the output digits, so 2 + 1e-24 has the sine of 2.
+    // to the output digits: 1.8 + 1e-24 has the sine of 1.8, on either sign.
     {"radian_small_argument_keeps_every_digit",
-     "KxInput 1.000000000000000000000001\nKxsin\nKxInput 1\nKxsin\nKxSubtract\n",
-     "X: 1.000000000000000000000001\nX: 0.8414709848078965\nX: 1\nX: 0.8414709848078965\nX: 5.403023058681397e-25\n"},
+     "KxInput 1.700000000000000000000001\nKxsin\nKxInput 1.7\nKxsin\nKxSubtract\n",
+     "X: 1.700000000000000000000001\nX: 0.9916648104524686\nX: 1.7\nX: 0.9916648104524686\n"
+     "X: -1.288444942955247e-25\n"},
     {"radian_large_argument_rounded_to_output_digits",
-     "KxInput 2.000000000000000000000001\nKxsin\nKxInput 2\nKxsin\nKxSubtract\n",
-     "X: 2.000000000000000000000001\nX: 0.9092974268256817\nX: 2\nX: 0.9092974268256817\nX: 0\n"},
+     "KxInput 1.800000000000000000000001\nKxsin\nKxInput 1.8\nKxsin\nKxSubtract\n"
+     "KxInput -1.800000000000000000000001\nKxsin\nKxInput -1.8\nKxsin\nKxSubtract\n",
+     "X: 1.800000000000000000000001\nX: 0.9738476308781952\nX: 1.8\nX: 0.9738476308781952\nX: 0\n"
+     "X: -1.800000000000000000000001\nX: -0.9738476308781952\nX: -1.8\nX: -0.9738476308781952\nX: 0\n"},
     // With 3 output digits, sin 3.1416 is the sine of 3.14 and the cosine of 3.1416 that
     // of 3.14; in degrees sin 30.04 is sin 30.0.
     {"reductions_round_to_output_digits",
@@ -147,6 +150,12 @@ const MethodCase cases[] = {
     // pi at 32 digits, rounded to the 16 output digits before the reduction.
     {"rad_sin_pi_rounded", rad, "Kxsin", pi32, "2.384626433832795e-16", nullptr},
     {"rad_cos_pi", rad, "Kxcos", pi32, "-1", nullptr},
+    // Large arguments, reduced at the working precision plus their integer limbs.
+    {"rad_sin_1e22", rad, "Kxsin", "1e22", "-0.8522008497671888", nullptr},
+    {"rad_cos_1e22", rad, "Kxcos", "1e22", "0.5232147853951389", nullptr},
+    {"rad_tan_1e22", rad, "Kxtan", "1e22", "-1.628778225606899", nullptr},
+    {"rad_sin_1e1000", rad, "Kxsin", "1e1000", "0.6533597982103699", nullptr},
+    {"deg_cos_1e1000", deg, "Kxcos", "1e1000", "0.1736481776669303", nullptr},
     {"rad_sin_0", rad, "Kxsin", "0", "0", nullptr},
     {"rad_cos_0", rad, "Kxcos", "0", "1", nullptr},
     {"rad_tan_1", rad, "Kxtan", "1", "1.557407724654902", nullptr},

@@ -1,0 +1,169 @@
+#include "special/gamma.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "bigfloat/decimal_in.h"
+#include "bigfloat/exp_log.h"
+#include "bigfloat/integer_parts.h"
+#include "bigfloat/operators.h"
+#include "special/incomplete_gamma.h"
+
+namespace {
+
+// Beyond this the Gamma function gives 0: Gamma(86100000) is about 2^2145400000, just
+// inside the 32-bit exponent range.
+constexpr double kGammaLimit = 86100000.0;
+// Above this Spouge's formula is cheaper than the upward recurrence.
+constexpr double kSpougeFrom = 20000.0;
+// The point at which the lower and upper incomplete gamma functions are split.
+constexpr std::int32_t kSplit = 300;
+
+}  // namespace
+
+void gammaFunction(BigFloat& dest, const BigFloat& x) {
+  const BigFloat limit(kGammaLimit), spougeFrom(kSpougeFrom), one(1.0);
+  if (x > limit) {
+    dest = 0.0;
+    return;
+  }
+  const BigFloat xc(x);  // dest may be x
+  dest = 0.0;
+  if (xc >= one) {
+    if (xc > spougeFrom)
+      realSpougeGamma(dest, xc);
+    else
+      gammaAtLeastOne(dest, xc);
+    return;
+  }
+  if (bigFloatIsInteger(xc)) return;  // a pole: 0
+  if (xc < -2147483648.0) return;     // the shift count does not fit: 0
+  PrecisionGuard guard(workingLimbs + 1);
+  // Gamma(x) = Gamma(x + k) / (x (x + 1) ... (x + k - 1)) with 1 < x + k < 3.
+  const std::int64_t n = bigFloatToInt(xc);
+  const std::int64_t k = 2 - n;
+  BigFloat y;
+  if (k <= 2147483647) {
+    bigFloatAdd(y, xc, BigFloat(static_cast<std::int32_t>(k)));
+  } else {  // k = 2^31 + 1 for -2^31 < x < -2^31 + 1
+    bigFloatAddDouble(y, xc, static_cast<double>(k));
+  }
+  gammaAtLeastOne(dest, y);
+  BigFloat d;
+  for (std::int64_t i = 0; i < k; ++i) {
+    if (i <= 2147483647)
+      bigFloatAdd(d, xc, BigFloat(static_cast<std::int32_t>(i)));
+    else
+      bigFloatAddDouble(d, xc, static_cast<double>(i));
+    dest = dest / d;
+  }
+}
+
+BigFloat gammaFunctionValue(const BigFloat& x) {
+  BigFloat r;
+  gammaFunction(r, x);
+  return r;
+}
+
+void gammaOfDouble(BigFloat& dest, double d) {
+  BigFloat x;
+  bigFloatSetDouble(x, d);
+  gammaFunction(dest, x);
+}
+
+BigFloat gammaOfDoubleValue(double d) {
+  BigFloat r;
+  gammaOfDouble(r, d);
+  return r;
+}
+
+void gammaAtLeastOne(BigFloat& dest, const BigFloat& x) {
+  if (x < 1.0) return;
+  const std::int32_t n = bigFloatToInt(x);
+  if (x == BigFloat(n)) {
+    // (n - 1)! by products with the doubles 1, 2, ..., n - 1.
+    dest = 1.0;
+    for (std::int32_t c = 1; c < n; ++c) doubleMulBigFloat(dest, static_cast<double>(c), dest);
+    return;
+  }
+  // s in (1, 2); Gamma(s) = gamma(s, X) + Gamma(s, X). For X = 20P the upper part is
+  // below e^(-20P) of the whole and is left out; beyond 300 it is added, computed 15
+  // limbs shorter since it is about 2^-433 of the lower part.
+  const BigFloat s = (x - BigFloat(n)) + 1.0;
+  const std::int32_t p = workingLimbs;
+  const std::int32_t bigX = 20 * p;
+  if (bigX <= kSplit) {
+    lowerIncompleteGamma(dest, s, BigFloat(bigX));
+  } else {
+    const BigFloat split(kSplit);
+    BigFloat g, upper;
+    lowerIncompleteGamma(g, s, split);
+    {
+      PrecisionGuard shorter(p - 15 > 2 ? p - 15 : 2);
+      upperIncompleteGamma(upper, s, split);
+    }
+    dest = g + upper;
+  }
+  // Gamma(x) = s (s + 1) ... (x - 1) Gamma(s).
+  for (std::int32_t c = 0; c + 2 <= n; ++c) dest = (s + BigFloat(c)) * dest;
+}
+
+void realSpougeGamma(BigFloat& dest, const BigFloat& x) {
+  const BigFloat z = x - 1.0;
+  const double digits = static_cast<double>(outputDigits);
+  const std::int32_t a = static_cast<std::int32_t>((digits - std::log(digits) / std::log(10.0)) * 659.0 / 526.0 - 0.5);
+  const BigFloat s = realSpougeSumValue(z, a);
+  const BigFloat za = z + BigFloat(a);
+  // (z + a)^(z + 1/2) may lie above the exponent range, carried wrapped; the product
+  // with e^(-(z + a)) brings it back.
+  dest = (s * bigFloatPowValue(za, z + 0.5)) * bigFloatExpValue(-za);
+}
+
+BigFloat realSpougeGammaValue(const BigFloat& x) {
+  BigFloat r;
+  realSpougeGamma(r, x);
+  return r;
+}
+
+void realSpougeSum(BigFloat& dest, const BigFloat& z, std::int32_t a) {
+  const std::int32_t p = workingLimbs;
+  PrecisionGuard guard(static_cast<std::int32_t>(7 * static_cast<std::int64_t>(p) / 5));
+  const BigFloat e = bigFloatExpValue(BigFloat(1));
+  BigFloat w = BigFloat(a) - BigFloat(1);
+  BigFloat f = bigFloatExpValue(-w);  // e^(1 - a)
+  BigFloat sum = bigFloatSqrtValue(2.0 * bigFloatPiValue());
+  sum = sum + bigFloatSqrtValue(w) / ((z + BigFloat(1)) * f);
+  for (std::int32_t k = 2; k <= a - 1; ++k) {
+    f = (f * BigFloat(k - 1)) * e;  // (k - 1)! e^(k - a)
+    w = BigFloat(a) - BigFloat(k);
+    BigFloat t = bigFloatPowDoubleValue(w, static_cast<double>(k) - 0.5) / f;
+    if (k % 2 == 0) t = -t;
+    sum = sum + t / (z + BigFloat(k));
+  }
+  bigFloatAssign(dest, sum);
+}
+
+BigFloat realSpougeSumValue(const BigFloat& z, std::int32_t a) {
+  BigFloat r;
+  realSpougeSum(r, z, a);
+  return r;
+}
+
+void factorial(BigFloat& dest, const BigFloat& x) { gammaFunction(dest, x + 1.0); }
+
+BigFloat factorialValue(const BigFloat& x) {
+  BigFloat r;
+  factorial(r, x);
+  return r;
+}
+
+void factorialOfDouble(BigFloat& dest, double d) {
+  const long double d1 = static_cast<long double>(d) + 1.0L;
+  gammaOfDouble(dest, static_cast<double>(d1));
+}
+
+BigFloat factorialOfDoubleValue(double d) {
+  BigFloat r;
+  factorialOfDouble(r, d);
+  return r;
+}
