@@ -23,6 +23,11 @@ struct BigInt {
   // From a decimal text (bigIntConstructText); a text that does not read gives 0.
   // Defined with the text readers in tessan_bigfloat. A null text reads as "".
   BigInt(const char* text);
+  // From a double through its "%.14e" text, truncated toward zero
+  // (bigIntConstructDouble); defined in tessan_bigfloat.
+  BigInt(double d);
+  // From an int, exactly: the value the double constructor gives for it.
+  BigInt(std::int32_t n);
   BigInt(BigInt&& src) noexcept : alloc(src.alloc), size(src.size), limbs(src.limbs) {
     src.alloc = 0;
     src.size = 0;
@@ -31,6 +36,8 @@ struct BigInt {
   ~BigInt();
   BigInt& operator=(const BigInt& src);
   BigInt& operator=(BigInt&& src) noexcept;
+  // From a double (bigIntAssignDouble); defined in tessan_bigfloat.
+  BigInt& operator=(double d);
 };
 
 // Number of limbs in use (the magnitude of size), as an unsigned count.
