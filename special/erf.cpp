@@ -1,0 +1,145 @@
+#include "special/erf.h"
+
+#include <cstdint>
+
+#include "bigfloat/decimal_in.h"
+#include "bigfloat/exp_log.h"
+#include "bigfloat/integer_parts.h"
+#include "special/hypergeometric.h"
+
+namespace {
+
+void setZero(BigFloat& x) {
+  x.mantissa.size = 0;
+  bigIntResize(x.mantissa);
+  x.exponent = 0;
+}
+
+void negate(BigFloat& x) { x.mantissa.size = -x.mantissa.size; }
+
+const BigFloat& constantInt(BigFloat& slot, std::int32_t n) {
+  if (slot.mantissa.size == 0) bigFloatFromInt(slot, n);
+  return slot;
+}
+
+const BigFloat& constantOne() {
+  static BigFloat one;
+  return constantInt(one, 1);
+}
+
+const BigFloat& constantTwo() {
+  static BigFloat two;
+  return constantInt(two, 2);
+}
+
+// The switch point between Kummer's series and the asymptotic series.
+const BigFloat& constantThreshold() {
+  static BigFloat thousand;
+  return constantInt(thousand, 1000);
+}
+
+bool belowThreshold(const BigFloat& x) { return bigFloatCompareAbs(x, constantThreshold()) < 0; }
+
+// dest = e^((-x) * x), or 0 where the exponential cannot be represented (x^2 above
+// about 1.49e9, where the true value lies below the exponent range anyway).
+void expMinusSquare(BigFloat& dest, const BigFloat& x) {
+  static BigFloat t;
+  bigFloatAssignGrow(t, x);
+  negate(t);
+  bigFloatMul(t, t, x);
+  if (!bigFloatExp(dest, t)) setZero(dest);
+}
+
+void sqrtPi(BigFloat& dest) {
+  bigFloatPi(dest);
+  bigFloatSqrt(dest, dest);
+}
+
+}  // namespace
+
+// Method: for |x| < 1000, erf(x) = (((M(1, 3/2, x^2) * 2) * x) * e^((-x) * x)) / sqrt(pi),
+// all at one guard limb. The terms of M(1, 3/2, x^2) are all positive, so the sum
+// loses nothing to cancellation; the guard limb absorbs the roundings of the sum and
+// of the four products and quotients.
+bool erf(BigFloat& result, const BigFloat& x) {
+  static BigFloat one, threeHalves;
+  static BigFloat X, s, c, t;
+  if (one.mantissa.size == 0) {
+    bigFloatFromInt(one, 1);
+    bigFloatFromInt(threeHalves, 3);
+    threeHalves.exponent = expSub(threeHalves.exponent, 1);
+  }
+  if (!belowThreshold(x)) {
+    const bool flag = erfc(c, x);
+    bigFloatSub(result, one, c);
+    return flag;
+  }
+  bigFloatAssignGrow(X, x);
+  PrecisionGuard guard(workingLimbs + 1);
+  bigFloatMul(s, X, X);
+  const bool flag = kummerM(c, one, threeHalves, s);
+  bigFloatMul(c, c, constantTwo());
+  bigFloatMul(c, c, X);
+  expMinusSquare(t, X);
+  bigFloatMul(c, c, t);
+  sqrtPi(t);
+  if (!bigFloatDiv(c, c, t)) setZero(c);
+  bigFloatAssign(result, c);
+  return flag;
+}
+
+bool erfc(BigFloat& result, const BigFloat& x) {
+  static BigFloat q;
+  if (belowThreshold(x)) {
+    const bool flag = erf(q, x);
+    bigFloatSub(result, constantOne(), q);
+    return flag;
+  }
+  if (x.mantissa.size > 0) return erfcAsymptotic(result, x);
+  bigFloatAssignGrow(q, x);
+  negate(q);
+  const bool flag = erfcAsymptotic(q, q);
+  bigFloatSub(result, constantTwo(), q);
+  return flag;
+}
+
+// Method: the terms t_n = -t_(n-1) (2n - 1) / (2x^2), t_0 = 1, summed until the sum
+// stops moving or a term fails to shrink (the series is asymptotic: the ratio
+// (2n - 1)/(2x^2) stays below 1 until n passes x^2, at least 10^6 here, and the
+// smallest term, about e^(-x^2), lies below the last place of every precision up to
+// about 1.4 million bits). No guard limbs. The counter stops at 2^30 so that 2n - 1
+// stays a 32-bit integer; only an input far below 1000 could get there.
+bool erfcAsymptotic(BigFloat& result, const BigFloat& x) {
+  static BigFloat X, w, sum, previous, term, next, odd, t;
+  bigFloatAssignGrow(X, x);
+  bigFloatMul(w, constantTwo(), X);
+  bigFloatMul(w, w, X);
+  bigFloatAssignGrow(sum, constantOne());
+  bigFloatAssignGrow(previous, constantOne());
+  bigFloatAssignGrow(term, constantOne());
+  bool settled = false;
+  for (std::int32_t n = 1; n <= (std::int32_t{1} << 30); ++n) {
+    odd.mantissa.size = 1;
+    bigIntReserve(odd.mantissa);
+    odd.mantissa.limbs[0] = static_cast<std::uint32_t>(2 * n - 1);
+    odd.exponent = 0;
+    bigFloatAssignGrow(next, term);
+    negate(next);
+    bigFloatMul(next, next, odd);
+    if (!bigFloatDiv(next, next, w)) setZero(next);
+    bigFloatAdd(sum, sum, next);
+    if (bigFloatCompare(sum, previous) == 0) {
+      settled = true;
+      break;
+    }
+    if (bigFloatCompareAbs(next, term) >= 0) break;
+    bigFloatAssignGrow(term, next);
+    bigFloatAssignGrow(previous, sum);
+  }
+  expMinusSquare(t, X);
+  bigFloatMul(sum, sum, t);
+  sqrtPi(t);
+  bigFloatMul(t, X, t);
+  if (!bigFloatDiv(result, sum, t)) setZero(result);
+  return settled;
+}
