@@ -329,8 +329,7 @@ void bigFloatAsin(BigFloat& dest, const BigFloat& x) {
 }
 
 // acos x = atan(sqrt(1 - a^2) / a), a = abs(x), and pi minus it for x < 0, at two
-// guard limbs; a >= 1 gives 0 (pi for x < 0). For an a so small that 1/a lies above
-// the arctangent's huge bound, 1/a (which may leave the exponent range) is not formed.
+// guard limbs; a >= 1 (compared at the raised precision) gives 0 (pi for x < 0).
 void bigFloatAcos(BigFloat& dest, const BigFloat& x) {
   static BigFloat a, w, result, pi;
   const BigFloat& one = inverseSineOne();
@@ -347,8 +346,6 @@ void bigFloatAcos(BigFloat& dest, const BigFloat& x) {
     if (negative) negate(a);
     if (bigFloatCompare(a, one) >= 0) {
       setZero(result);
-    } else if (-bigFloatFloorLog2Wide(a) > atanHugeLog2(workingLimbs) + 1) {
-      arctangent(result, one, true);
     } else {
       if (isTiny(a, p)) {
         bigFloatAssignGrow(w, one);  // 1 - a^2 rounds to 1

@@ -9,7 +9,8 @@
 // squared, so no intermediate leaves the exponent range: below 2^-(16P + 128)
 // (P = workingLimbs at the call) the sine, the tangent, the arctangent and the
 // arcsine give x and the cosine 1, the values their series give there; above
-// 2^(16P + 128) the arctangent gives +-pi/2. None of these routines is re-entrant.
+// 2^(32P + 128) the arctangent gives +-pi/2 (1/x is not formed). None of these
+// routines is re-entrant.
 #pragma once
 
 #include "bigfloat/bigfloat.h"
