@@ -1,0 +1,83 @@
+// The Bessel function of the first kind J_nu(x) of real order, its ascending power
+// series and that of I_nu, the four asymptotic series of the Bessel family, and the
+// spherical function j_n(x).
+//
+// Guard precision: with m the working precision at entry, g = m + 1 + floor(b/32), b
+// the number of significant bits of 32m (g = m + 1 for every m below 2^26). Routines
+// that raise the precision store their result before they set it back, so a result
+// may carry more limbs than m until a later operation rounds it. Every step rounds to
+// the precision in force.
+//
+// A flag of false means that an asymptotic series began to grow before its sum
+// settled: the value is written but is less precise than asked. None of these
+// routines is re-entrant.
+#pragma once
+
+#include <cstdint>
+
+#include "bigfloat/bigfloat.h"
+
+// The guard precision g for the working precision m (see above).
+std::int32_t besselGuardLimbs(std::int32_t m);
+
+// ---- asymptotic series (x > 0), at the precision in force ------------------------------
+//
+// mu = (4 nu) nu, a_k(nu) = (mu - 1)(mu - 9)...(mu - (2k - 1)^2) / (k! 8^k). The sum
+// stops with true when adding a term leaves it unchanged (exact comparison; a zero
+// term, as for a half-integer nu, ends it so), and with false, the grown term left
+// out, when a term is strictly larger in magnitude than the one before it. There is no
+// term cap: the terms of an asymptotic series grow or vanish eventually. result is
+// written last, so it may be nu or x.
+
+// Hankel's P(nu, x) = sum of (-1)^j a_2j(nu) / x^2j.
+bool hankelP(BigFloat& result, const BigFloat& nu, const BigFloat& x);
+// Hankel's Q(nu, x) = sum of (-1)^j a_2j+1(nu) / x^(2j+1).
+bool hankelQ(BigFloat& result, const BigFloat& nu, const BigFloat& x);
+// sum of (-1)^k a_k(nu) / x^k, the series of I_nu(x) sqrt(2 pi x) e^-x.
+bool besselIAsymptoticSeries(BigFloat& result, const BigFloat& nu, const BigFloat& x);
+// sum of a_k(nu) / x^k, the series of K_nu(x) sqrt(2x / pi) e^x.
+bool besselKAsymptoticSeries(BigFloat& result, const BigFloat& nu, const BigFloat& x);
+
+// result = J_nu(x) = sqrt(2 / (x pi)) (P cos chi - Q sin chi), chi = x - (nu/2 + 1/4) pi,
+// at the precision in force (x > 0). Both P and Q are always summed; the flag is the
+// AND of theirs. result may be nu or x.
+bool besselJLargeArgument(BigFloat& result, const BigFloat& nu, const BigFloat& x);
+
+// ---- ascending power series --------------------------------------------------------------
+//
+// result = (x/2)^nu sum over k of (-+x^2/4)^k / (k! Gamma(nu + k + 1)), minus for J, plus
+// for I, for nu not a negative integer. The sum runs at g until adding a term leaves it
+// unchanged; Gamma(nu + 1) is formed at g; the final division rounds to m limbs. The
+// operands are copied first, so result may be nu or x.
+void besselJSeries(BigFloat& result, const BigFloat& nu, const BigFloat& x);
+void besselISeries(BigFloat& result, const BigFloat& nu, const BigFloat& x);
+
+// ---- the driver -------------------------------------------------------------------------
+
+// Below this |x| J comes from its power series; from it on, from P and Q (with the
+// three-term recurrence for orders of 2 and more, or the power series for orders
+// above |x|).
+constexpr std::int32_t besselJSeriesLimit = 40;
+
+// result = J_nu(x) for x >= 0. Integer orders n <= 0 are computed as J_|n| with the
+// sign (-1)^n. x = 0 gives 1 for nu = 0 and 0 otherwise. Below |x| = 40 the power
+// series at g; from 40 on:
+//  - a negative non-integer nu: J at a = 1 - frac|nu| and a + 1 from P and Q, then the
+//    recurrence J_(a-1) = (2a/x) J_a - J_(a+1) downward in floor|nu| + 1 steps;
+//  - 0 <= nu < 2: P and Q;
+//  - 2 <= nu <= |x|: J at the fractional order f and f + 1 from P and Q, then
+//    J_(a+1) = (2a/x) J_a - J_(a-1) upward in floor(nu) - 1 steps;
+//  - nu > |x|: the power series at m + 3.
+// The large-argument branches run at m + floor(floor(sqrt(n + 1)) / 32) (downward) or
+// m + floor(floor(sqrt(n)) / 32) (upward), n = floor|nu|. The result is stored
+// unrounded. The flag is the AND of the flags of every large-argument evaluation, true
+// when only the power series was used.
+// For x < 0 an integer order n gives (-1)^n J_n(|x|); a non-integer order is refused:
+// false, result not written.
+// The caller keeps |nu| and |x| small enough that their integer parts fit an int.
+bool besselJ(BigFloat& result, const BigFloat& nu, const BigFloat& x);
+
+// result = j_n(x) = sqrt(pi / (2x)) J_(n+1/2)(x), at the precision in force; x = 0
+// gives 1 for n = 0 and 0 otherwise (true). x < 0: false, result not written. Else
+// the flag of besselJ.
+bool sphericalBesselJ(BigFloat& result, const BigFloat& n, const BigFloat& x);

@@ -1,0 +1,130 @@
+// Bessel J of integer order against MPFR (mpfr_jn) on seeded random orders and
+// arguments at several working precisions P. TESSAN_SEED picks the seed, TESSAN_ITERS
+// multiplies the number of cases; a failure prints the operands in hex.
+//
+// Errors are absolute, as log2 |got - exact|, with u = 2^-(32P - 32) the cost of one
+// rounding to P limbs:
+//  - |x| < 40, and orders above |x| >= 40: the power series at one guard limb (four
+//    above |x|) sums terms as large as I_n(x) < e^x, so its error stays below
+//    64 e^x 2^-32 u, plus u for the final rounding.
+//  - otherwise P and Q at orders 0 and 1 and the upward recurrence of n - 1 steps: the
+//    reduction of chi carries the rounding of x pi, some 64 x u per value, which the
+//    recurrence may carry to the result with a factor up to (n + 2)^2; when a sum
+//    stops with false its truncation, near e^(-2x) of the first term, adds the same
+//    factor.
+#include <gmp.h>
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "bigfloat/bigfloat.h"
+#include "bigfloat/decimal_in.h"
+#include "bigfloat/operators.h"
+#include "special/bessel_j.h"
+
+namespace {
+
+std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
+  const char* s = std::getenv(name);
+  if (s == nullptr || *s == '\0') return fallback;
+  return std::strtoull(s, nullptr, 0);
+}
+
+const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0xb355e1u);
+const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
+const mpfr_prec_t kRefBits = 1200;
+
+class Mpfr {
+ public:
+  Mpfr() { mpfr_init2(x_, kRefBits); }
+  Mpfr(const Mpfr&) = delete;
+  Mpfr& operator=(const Mpfr&) = delete;
+  ~Mpfr() { mpfr_clear(x_); }
+  mpfr_ptr get() { return x_; }
+
+ private:
+  mpfr_t x_;
+};
+
+void toMpfr(mpfr_ptr out, const BigFloat& x) {
+  mpz_t z;
+  mpz_init(z);
+  const std::uint32_t n = bigIntLength(x.mantissa);
+  if (n != 0) mpz_import(z, n, -1, sizeof(std::uint32_t), 0, 0, x.mantissa.limbs);
+  if (x.mantissa.size < 0) mpz_neg(z, z);
+  mpfr_set_z_2exp(out, z, x.exponent, MPFR_RNDN);
+  mpz_clear(z);
+}
+
+std::string hex(const BigFloat& x) {
+  std::string s = x.mantissa.size < 0 ? "-[" : "[";
+  char buf[16];
+  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
+    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
+    s += buf;
+  }
+  return s + "] e" + std::to_string(x.exponent);
+}
+
+// log2 |got - J_n(x)|, J_n(x) from mpfr_jn.
+double log2AbsErr(const BigFloat& got, std::int32_t n, const BigFloat& x) {
+  Mpfr g, mx, exact;
+  toMpfr(g.get(), got);
+  toMpfr(mx.get(), x);
+  mpfr_jn(exact.get(), n, mx.get(), MPFR_RNDN);
+  mpfr_sub(g.get(), g.get(), exact.get(), MPFR_RNDN);
+  if (mpfr_zero_p(g.get())) return -1e9;
+  mpfr_abs(g.get(), g.get(), MPFR_RNDN);
+  long e = 0;  // mpfr's own interface type
+  const double m = mpfr_get_d_2exp(&e, g.get(), MPFR_RNDN);
+  return std::log2(m) + static_cast<double>(e);
+}
+
+double log2Bound(std::int32_t p, std::int32_t n, double x, bool flag) {
+  const double u = -(32.0 * p - 32);
+  const std::int32_t a = n < 0 ? -n : n;
+  if (x < 40 || a > x) return u - 32 + 6 + x * std::log2(std::exp(1.0)) + 1;
+  const double factor = 2 * std::log2(a + 2.0);
+  double b = u + std::log2(64 * x) + factor;
+  if (!flag) b = std::max(b, -2 * x * std::log2(std::exp(1.0)) + factor + 8);
+  return b;
+}
+
+class BesselJMpfr : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = workingLimbs; }
+  void TearDown() override { workingLimbs = saved_; }
+  std::int32_t saved_ = 0;
+};
+
+TEST_F(BesselJMpfr, IntegerOrders) {
+  std::mt19937_64 rng(kSeed);
+  std::uniform_int_distribution<std::int32_t> order(-30, 30);
+  std::uniform_real_distribution<double> arg(0.0, 130.0);
+  const std::int32_t precisions[] = {4, 6, 11};
+  const std::uint64_t count = 60 * kIters;
+  for (std::int32_t p : precisions) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+      workingLimbs = p;
+      const std::int32_t n = order(rng);
+      // a third of the arguments near the switch at 40
+      const double xd = (i % 3 == 0) ? 38.0 + 4.0 * arg(rng) / 130.0 : arg(rng);
+      BigFloat x;
+      bigFloatSetDouble(x, xd);
+      BigFloat got;
+      const bool flag = besselJ(got, BigFloat(n), x);
+      ASSERT_EQ(workingLimbs, p);
+      const double err = log2AbsErr(got, n, x);
+      EXPECT_LE(err, log2Bound(p, n, xd, flag))
+          << "P=" << p << " n=" << n << " x=" << hex(x) << " (" << xd << ") got " << hex(got) << " flag " << flag;
+    }
+  }
+}
+
+}  // namespace
