@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_reporter.h"
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/decimal_out.h"
@@ -179,37 +180,6 @@ void printGmp(benchmark::State& state) {
 }
 
 // ---- runs and the table ----------------------------------------------------------------
-
-// Interference from other work on the machine only ever adds time, so the fastest
-// of the repetitions is the steadiest estimate of a call's own cost.
-double fastestRun(const std::vector<double>& v) {
-  double m = v.empty() ? 0 : v[0];
-  for (double x : v)
-    if (x < m) m = x;
-  return m;
-}
-
-// The console output, and each run's CPU time per call in nanoseconds for the table.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> nanos;  // "name/arg"
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.error_occurred) continue;
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "min") continue;
-      double scale = 1;
-      switch (r.time_unit) {
-        case benchmark::kNanosecond: scale = 1; break;
-        case benchmark::kMicrosecond: scale = 1e3; break;
-        case benchmark::kMillisecond: scale = 1e6; break;
-        case benchmark::kSecond: scale = 1e9; break;
-      }
-      nanos[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedCPUTime() * scale;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
 
 std::string runKey(const char* name, std::int32_t arg) { return std::string(name) + "/" + std::to_string(arg); }
 

@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/bench_reporter.h"
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/exp_log.h"
@@ -213,39 +214,6 @@ void runLnPart(benchmark::State& state, Part part) {
 }
 
 // ---- runs and the table ----------------------------------------------------------------
-
-double fastestRun(const std::vector<double>& v) {
-  double m = v.empty() ? 0 : v[0];
-  for (double x : v)
-    if (x < m) m = x;
-  return m;
-}
-
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> nanos;  // "name/arg"
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.error_occurred) continue;
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "min") continue;
-      double scale = 1;
-      switch (r.time_unit) {
-        case benchmark::kNanosecond: scale = 1; break;
-        case benchmark::kMicrosecond: scale = 1e3; break;
-        case benchmark::kMillisecond: scale = 1e6; break;
-        case benchmark::kSecond: scale = 1e9; break;
-      }
-      nanos[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedCPUTime() * scale;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  double get(const std::string& name, std::int32_t arg) const {
-    auto it = nanos.find(name + "/" + std::to_string(arg));
-    return it == nanos.end() ? -1 : it->second;
-  }
-};
 
 void printTable(const RecordingReporter& rep) {
   std::printf("\nours/peer, CPU time per call, fastest repetition\n");
