@@ -1,0 +1,701 @@
+// Complex numbers over BigFloat: construction, text, comparison and the four
+// arithmetic operations with Complex, BigFloat, BigInt and double operands.
+#include "complex/complex.h"
+
+#include <cstring>
+#include <ostream>
+
+#include "bigfloat/decimal_in.h"
+#include "bigfloat/decimal_out.h"
+#include "bigfloat/operators.h"
+#include "bigint/allocator.h"
+
+namespace {
+
+// A NUL-terminated working copy of a text, released on every path.
+class TextBuffer {
+ public:
+  explicit TextBuffer(std::size_t capacity) : text_(static_cast<char*>(checkedMalloc(capacity + 1))) {
+    text_[0] = '\0';
+  }
+  TextBuffer(const TextBuffer&) = delete;
+  TextBuffer& operator=(const TextBuffer&) = delete;
+  ~TextBuffer() { checkedFree(text_); }
+  char* get() { return text_; }
+
+ private:
+  char* text_;
+};
+
+void setZero(Complex& z) {
+  z.re = BigFloat();
+  z.im = BigFloat();
+}
+
+// An exact negated copy.
+BigFloat negated(const BigFloat& x) { return -x; }
+
+// (r, 0) for each kind of real operand.
+Complex fromReal(const BigFloat& r) {
+  Complex z;
+  complexFromBigFloat(z, r);
+  return z;
+}
+Complex fromReal(const BigInt& r) {
+  Complex z;
+  complexFromBigInt(z, r);
+  return z;
+}
+Complex fromReal(double r) {
+  Complex z;
+  complexFromDouble(z, r);
+  return z;
+}
+
+bool realIsZero(const BigFloat& r) { return bigFloatIsZero(r); }
+bool realIsZero(const BigInt& r) { return r.size == 0; }
+bool realIsZero(double r) { return r == 0.0; }
+
+// Each part times, or divided by, a real operand, into fresh numbers.
+BigFloat partMul(const BigFloat& x, const BigFloat& r) {
+  BigFloat t;
+  bigFloatMul(t, x, r);
+  return t;
+}
+BigFloat partMul(const BigFloat& x, const BigInt& r) {
+  BigFloat t;
+  bigFloatMulBigInt(t, x, r);
+  return t;
+}
+BigFloat partMul(const BigFloat& x, double r) {
+  BigFloat t;
+  bigFloatMulDouble(t, x, r);
+  return t;
+}
+BigFloat partDiv(const BigFloat& x, const BigFloat& r) {
+  BigFloat t;
+  bigFloatDiv(t, x, r);
+  return t;
+}
+BigFloat partDiv(const BigFloat& x, const BigInt& r) {
+  BigFloat t;
+  bigFloatDivBigInt(t, x, r);
+  return t;
+}
+BigFloat partDiv(const BigFloat& x, double r) {
+  BigFloat t;
+  bigFloatDivDouble(t, x, r);
+  return t;
+}
+
+template <typename Real>
+void scaleParts(Complex& dest, const Complex& a, const Real& r) {
+  BigFloat re = partMul(a.re, r);
+  BigFloat im = partMul(a.im, r);
+  dest.re = static_cast<BigFloat&&>(re);
+  dest.im = static_cast<BigFloat&&>(im);
+}
+
+// a / r part by part; a zero r gives 0 + 0i.
+template <typename Real>
+void divideParts(Complex& dest, const Complex& a, const Real& r) {
+  if (realIsZero(r)) {
+    setZero(dest);
+    return;
+  }
+  BigFloat re = partDiv(a.re, r);
+  BigFloat im = partDiv(a.im, r);
+  dest.re = static_cast<BigFloat&&>(re);
+  dest.im = static_cast<BigFloat&&>(im);
+}
+
+// r / b: a zero b gives 0 + 0i, otherwise the Complex quotient of (r, 0) and b.
+template <typename Real>
+void divideReal(Complex& dest, const Real& r, const Complex& b) {
+  if (!b) {
+    setZero(dest);
+    return;
+  }
+  complexDivide(dest, fromReal(r), b);
+}
+
+}  // namespace
+
+// ---- value class -----------------------------------------------------------------------
+
+Complex::Complex(const char* reText, const char* imText) {
+  if (!complexParseParts(*this, reText, imText)) setZero(*this);
+}
+
+Complex::Complex(const char* text) {
+  if (!complexParse(*this, text)) setZero(*this);
+}
+
+Complex::Complex(const BigFloat& reValue, const BigFloat& imValue) : re(reValue), im(imValue) {}
+
+Complex::Complex(double d) { complexFromDouble(*this, d); }
+
+Complex::Complex(double d1, double d2) { complexFromDoubleParts(*this, d1, d2); }
+
+Complex& Complex::operator=(const Complex& src) {
+  re = src.re;
+  im = src.im;
+  return *this;
+}
+
+Complex& Complex::operator=(Complex&& src) noexcept {
+  re = static_cast<BigFloat&&>(src.re);
+  im = static_cast<BigFloat&&>(src.im);
+  return *this;
+}
+
+Complex& Complex::operator=(const char* text) {
+  if (!complexParse(*this, text)) setZero(*this);
+  return *this;
+}
+
+Complex& Complex::operator=(const BigFloat& x) {
+  complexFromBigFloat(*this, x);
+  return *this;
+}
+
+Complex& Complex::operator=(const BigInt& n) {
+  complexFromBigInt(*this, n);
+  return *this;
+}
+
+Complex& Complex::operator=(double d) {
+  complexFromDouble(*this, d);
+  return *this;
+}
+
+// ---- construction and setting ------------------------------------------------------------
+
+bool complexClear(Complex& z) {
+  bigFloatClear(z.re);
+  bigFloatClear(z.im);
+  return true;
+}
+
+void complexAssign(Complex& dest, const Complex& z) { dest = z; }
+
+void complexFromParts(Complex& dest, const BigFloat& re, const BigFloat& im) {
+  BigFloat r = re;
+  BigFloat i = im;
+  dest.re = static_cast<BigFloat&&>(r);
+  dest.im = static_cast<BigFloat&&>(i);
+}
+
+void complexFromBigIntParts(Complex& dest, const BigInt& re, const BigInt& im) {
+  BigInt r = re;
+  BigInt i = im;
+  dest.re = r;
+  dest.im = i;
+}
+
+void complexFromDoubleParts(Complex& dest, double re, double im) {
+  dest.re = re;
+  dest.im = im;
+}
+
+void complexFromBigFloat(Complex& dest, const BigFloat& x) {
+  BigFloat r = x;
+  dest.re = static_cast<BigFloat&&>(r);
+  dest.im = BigFloat();
+}
+
+void complexFromBigInt(Complex& dest, const BigInt& n) {
+  BigInt r = n;
+  dest.re = r;
+  dest.im = BigFloat();
+}
+
+void complexFromDouble(Complex& dest, double d) {
+  dest.re = d;
+  dest.im = BigFloat();
+}
+
+// ---- text ------------------------------------------------------------------------------
+
+bool complexParse(Complex& dest, const char* text) {
+  if (text == nullptr || text[0] == '\0') {
+    setZero(dest);
+    return false;
+  }
+  const std::size_t length = std::strlen(text);
+  TextBuffer copy(length);
+  char* s = copy.get();
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < length; ++i)
+    if (text[i] != '(' && text[i] != ')') s[n++] = text[i];
+  s[n] = '\0';
+
+  char* comma = std::strchr(s, ',');
+  if (comma == nullptr) {
+    dest.im = BigFloat();
+    return bigFloatParseDecimal(dest.re, s);
+  }
+  *comma = '\0';
+  if (!bigFloatParseDecimal(dest.re, s) || !bigFloatParseDecimal(dest.im, comma + 1)) {
+    setZero(dest);
+    return false;
+  }
+  return true;
+}
+
+bool complexParseParts(Complex& dest, const char* reText, const char* imText) {
+  if (!bigFloatParseDecimal(dest.re, reText)) return false;
+  return bigFloatParseDecimal(dest.im, imText);
+}
+
+char* complexFormat(const Complex& z, std::int32_t digits) {
+  char* re = bigFloatToDecimalString(z.re, digits);
+  char* im = bigFloatToDecimalString(z.im, digits);
+  const std::size_t lr = std::strlen(re);
+  const std::size_t li = std::strlen(im);
+  // "(" re " , " im ")" and the NUL.
+  char* out = static_cast<char*>(checkedMalloc(lr + li + 6));
+  char* p = out;
+  *p++ = '(';
+  std::memcpy(p, re, lr);
+  p += lr;
+  std::memcpy(p, " , ", 3);
+  p += 3;
+  std::memcpy(p, im, li);
+  p += li;
+  *p++ = ')';
+  *p = '\0';
+  checkedFree(re);
+  checkedFree(im);
+  return out;
+}
+
+// ---- addition and subtraction ---------------------------------------------------------
+
+void complexAdd(Complex& dest, const Complex& a, const Complex& b) {
+  BigFloat re, im;
+  bigFloatAdd(re, a.re, b.re);
+  bigFloatAdd(im, a.im, b.im);
+  dest.re = static_cast<BigFloat&&>(re);
+  dest.im = static_cast<BigFloat&&>(im);
+}
+
+void complexAdd(Complex& dest, const Complex& a, const BigFloat& r) {
+  BigFloat re;
+  bigFloatAdd(re, a.re, r);
+  dest.im = a.im;
+  dest.re = static_cast<BigFloat&&>(re);
+}
+
+void complexAdd(Complex& dest, const Complex& a, const BigInt& r) {
+  BigFloat re;
+  bigFloatAddBigInt(re, a.re, r);
+  dest.im = a.im;
+  dest.re = static_cast<BigFloat&&>(re);
+}
+
+void complexAdd(Complex& dest, const Complex& a, double r) {
+  BigFloat re;
+  bigFloatAddDouble(re, a.re, r);
+  dest.im = a.im;
+  dest.re = static_cast<BigFloat&&>(re);
+}
+
+void complexAdd(Complex& dest, const BigFloat& r, const Complex& b) {
+  BigFloat re;
+  bigFloatAdd(re, r, b.re);
+  dest.im = b.im;
+  dest.re = static_cast<BigFloat&&>(re);
+}
+
+void complexAdd(Complex& dest, const BigInt& r, const Complex& b) {
+  BigFloat re;
+  bigIntAddBigFloat(re, r, b.re);
+  dest.im = b.im;
+  dest.re = static_cast<BigFloat&&>(re);
+}
+
+void complexAdd(Complex& dest, double r, const Complex& b) {
+  BigFloat re;
+  doubleAddBigFloat(re, r, b.re);
+  dest.im = b.im;
+  dest.re = static_cast<BigFloat&&>(re);
+}
+
+void complexSub(Complex& dest, const Complex& a, const Complex& b) {
+  BigFloat re, im;
+  bigFloatSub(re, a.re, b.re);
+  bigFloatSub(im, a.im, b.im);
+  dest.re = static_cast<BigFloat&&>(re);
+  dest.im = static_cast<BigFloat&&>(im);
+}
+
+void complexSub(Complex& dest, const Complex& a, const BigFloat& r) {
+  BigFloat re;
+  bigFloatSub(re, a.re, r);
+  dest.im = a.im;
+  dest.re = static_cast<BigFloat&&>(re);
+}
+
+void complexSub(Complex& dest, const Complex& a, const BigInt& r) {
+  BigFloat re;
+  bigFloatSubBigInt(re, a.re, r);
+  dest.im = a.im;
+  dest.re = static_cast<BigFloat&&>(re);
+}
+
+void complexSub(Complex& dest, const Complex& a, double r) {
+  BigFloat re;
+  bigFloatSubDouble(re, a.re, r);
+  dest.im = a.im;
+  dest.re = static_cast<BigFloat&&>(re);
+}
+
+void complexSub(Complex& dest, const BigFloat& r, const Complex& b) {
+  BigFloat re;
+  bigFloatSub(re, r, b.re);
+  dest.im = negated(b.im);
+  dest.re = static_cast<BigFloat&&>(re);
+}
+
+void complexSub(Complex& dest, const BigInt& r, const Complex& b) {
+  BigFloat re;
+  bigIntSubBigFloat(re, r, b.re);
+  dest.im = negated(b.im);
+  dest.re = static_cast<BigFloat&&>(re);
+}
+
+void complexSub(Complex& dest, double r, const Complex& b) {
+  BigFloat re;
+  doubleSubBigFloat(re, r, b.re);
+  dest.im = negated(b.im);
+  dest.re = static_cast<BigFloat&&>(re);
+}
+
+// ---- multiplication ----------------------------------------------------------------------
+
+void complexMultiply(Complex& dest, const Complex& a, const Complex& b) {
+  const BigFloat &x = a.re, &y = a.im, &u = b.re, &v = b.im;
+  BigFloat re, im;
+  if (!bigFloatIsZero(x) && !bigFloatIsZero(y) && !bigFloatIsZero(u) && !bigFloatIsZero(v)) {
+    // Three products: xu, yv and (x + y)(u + v).
+    BigFloat t1, t2, s, w, m;
+    bigFloatMul(t1, x, u);
+    bigFloatMul(t2, y, v);
+    bigFloatAdd(s, x, y);
+    bigFloatAdd(w, u, v);
+    bigFloatMul(m, s, w);
+    bigFloatSub(m, m, t1);
+    bigFloatSub(im, m, t2);
+    bigFloatSub(re, t1, t2);
+  } else if (bigFloatIsZero(x)) {
+    bigFloatMul(re, negated(y), v);
+    bigFloatMul(im, y, u);
+  } else if (bigFloatIsZero(y)) {
+    bigFloatMul(re, x, u);
+    bigFloatMul(im, x, v);
+  } else if (!bigFloatIsZero(u)) {
+    bigFloatMul(re, x, u);
+    bigFloatMul(im, y, u);
+  } else {
+    bigFloatMul(re, negated(y), v);
+    bigFloatMul(im, x, v);
+  }
+  dest.re = static_cast<BigFloat&&>(re);
+  dest.im = static_cast<BigFloat&&>(im);
+}
+
+void complexMultiply(Complex& dest, const Complex& a, const BigFloat& r) { complexMultiply(dest, a, fromReal(r)); }
+void complexMultiply(Complex& dest, const Complex& a, const BigInt& r) { complexMultiply(dest, a, fromReal(r)); }
+void complexMultiply(Complex& dest, const Complex& a, double r) { complexMultiply(dest, a, fromReal(r)); }
+void complexMultiply(Complex& dest, const BigFloat& r, const Complex& b) { complexMultiply(dest, fromReal(r), b); }
+void complexMultiply(Complex& dest, const BigInt& r, const Complex& b) { complexMultiply(dest, fromReal(r), b); }
+void complexMultiply(Complex& dest, double r, const Complex& b) { complexMultiply(dest, fromReal(r), b); }
+
+// ---- division ------------------------------------------------------------------------------
+
+void complexDivide(Complex& dest, const Complex& a, const Complex& b) {
+  const BigFloat &x = a.re, &y = a.im, &u = b.re, &v = b.im;
+  const bool x0 = bigFloatIsZero(x), y0 = bigFloatIsZero(y), u0 = bigFloatIsZero(u), v0 = bigFloatIsZero(v);
+  if (u0 && v0) {
+    setZero(dest);
+    return;
+  }
+  BigFloat re, im;
+  if (bigFloatCompare(x, u) == 0 && bigFloatCompare(y, v) == 0) {
+    bigFloatFromInt(re, 1);
+  } else if (y0 && v0) {
+    bigFloatDiv(re, x, u);
+  } else if (x0 && u0) {
+    bigFloatDiv(re, y, v);
+  } else if (x0 && v0) {
+    bigFloatDiv(im, y, u);
+  } else if (y0 && u0) {
+    bigFloatDiv(im, negated(x), v);
+  } else {
+    // d = u^2 + v^2; the imaginary numerator yu - xv as (x + y)(u - v) - xu + yv.
+    BigFloat d, t, p, q, s, w;
+    bigFloatMul(d, u, u);
+    bigFloatMul(t, v, v);
+    bigFloatAdd(d, d, t);
+    bigFloatMul(p, x, u);
+    bigFloatMul(q, y, v);
+    bigFloatAdd(s, x, y);
+    bigFloatSub(w, u, v);
+    bigFloatMul(t, s, w);
+    bigFloatSub(t, t, p);
+    bigFloatAdd(t, t, q);
+    bigFloatDiv(im, t, d);
+    bigFloatAdd(t, p, q);
+    bigFloatDiv(re, t, d);
+  }
+  dest.re = static_cast<BigFloat&&>(re);
+  dest.im = static_cast<BigFloat&&>(im);
+}
+
+void complexDivide(Complex& dest, const Complex& a, const BigFloat& r) { complexDivide(dest, a, fromReal(r)); }
+void complexDivide(Complex& dest, const Complex& a, const BigInt& r) { complexDivide(dest, a, fromReal(r)); }
+void complexDivide(Complex& dest, const Complex& a, double r) { complexDivide(dest, a, fromReal(r)); }
+void complexDivide(Complex& dest, const BigFloat& r, const Complex& b) { complexDivide(dest, fromReal(r), b); }
+void complexDivide(Complex& dest, const BigInt& r, const Complex& b) { complexDivide(dest, fromReal(r), b); }
+void complexDivide(Complex& dest, double r, const Complex& b) { complexDivide(dest, fromReal(r), b); }
+
+// ---- operators --------------------------------------------------------------------------
+
+Complex operator-(const Complex& z) {
+  Complex r;
+  r.re = negated(z.re);
+  r.im = negated(z.im);
+  return r;
+}
+
+bool operator!(const Complex& z) { return bigFloatIsZero(z.re) && bigFloatIsZero(z.im); }
+
+bool operator==(const Complex& a, const Complex& b) {
+  return bigFloatCompare(a.re, b.re) == 0 && bigFloatCompare(a.im, b.im) == 0;
+}
+bool operator!=(const Complex& a, const Complex& b) { return !(a == b); }
+bool operator==(const Complex& a, const BigFloat& x) { return a.re == x && bigFloatIsZero(a.im); }
+bool operator!=(const Complex& a, const BigFloat& x) { return !(a == x); }
+bool operator==(const Complex& a, const BigInt& n) { return a.re == n && bigFloatIsZero(a.im); }
+bool operator!=(const Complex& a, const BigInt& n) { return !(a == n); }
+bool operator==(const Complex& a, double d) { return a.re == d && bigFloatIsZero(a.im); }
+bool operator!=(const Complex& a, double d) { return !(a == d); }
+
+Complex operator+(const Complex& a, const Complex& b) {
+  Complex r;
+  complexAdd(r, a, b);
+  return r;
+}
+Complex operator+(const Complex& a, const BigFloat& x) {
+  Complex r;
+  complexAdd(r, a, x);
+  return r;
+}
+Complex operator+(const Complex& a, const BigInt& n) {
+  Complex r;
+  complexAdd(r, a, n);
+  return r;
+}
+Complex operator+(const Complex& a, double d) {
+  Complex r;
+  complexAdd(r, a, d);
+  return r;
+}
+Complex operator+(const BigFloat& x, const Complex& b) {
+  Complex r;
+  complexAdd(r, x, b);
+  return r;
+}
+Complex operator+(const BigInt& n, const Complex& b) {
+  Complex r;
+  complexAdd(r, n, b);
+  return r;
+}
+Complex operator+(double d, const Complex& b) {
+  Complex r;
+  complexAdd(r, d, b);
+  return r;
+}
+
+Complex operator-(const Complex& a, const Complex& b) {
+  Complex r;
+  complexSub(r, a, b);
+  return r;
+}
+Complex operator-(const Complex& a, const BigFloat& x) {
+  Complex r;
+  complexSub(r, a, x);
+  return r;
+}
+Complex operator-(const Complex& a, const BigInt& n) {
+  Complex r;
+  complexSub(r, a, n);
+  return r;
+}
+Complex operator-(const Complex& a, double d) {
+  Complex r;
+  complexSub(r, a, d);
+  return r;
+}
+Complex operator-(const BigFloat& x, const Complex& b) {
+  Complex r;
+  complexSub(r, x, b);
+  return r;
+}
+Complex operator-(const BigInt& n, const Complex& b) {
+  Complex r;
+  complexSub(r, n, b);
+  return r;
+}
+Complex operator-(double d, const Complex& b) {
+  Complex r;
+  complexSub(r, d, b);
+  return r;
+}
+
+Complex operator*(const Complex& a, const Complex& b) {
+  Complex r;
+  complexMultiply(r, a, b);
+  return r;
+}
+Complex operator*(const Complex& a, const BigFloat& x) {
+  Complex r;
+  scaleParts(r, a, x);
+  return r;
+}
+Complex operator*(const Complex& a, const BigInt& n) {
+  Complex r;
+  scaleParts(r, a, n);
+  return r;
+}
+Complex operator*(const Complex& a, double d) {
+  Complex r;
+  scaleParts(r, a, d);
+  return r;
+}
+Complex operator*(const BigFloat& x, const Complex& b) {
+  Complex r;
+  scaleParts(r, b, x);
+  return r;
+}
+Complex operator*(const BigInt& n, const Complex& b) {
+  Complex r;
+  scaleParts(r, b, n);
+  return r;
+}
+Complex operator*(double d, const Complex& b) {
+  Complex r;
+  scaleParts(r, b, d);
+  return r;
+}
+
+Complex operator/(const Complex& a, const Complex& b) {
+  Complex r;
+  complexDivide(r, a, b);
+  return r;
+}
+Complex operator/(const Complex& a, const BigFloat& x) {
+  Complex r;
+  divideParts(r, a, x);
+  return r;
+}
+Complex operator/(const Complex& a, const BigInt& n) {
+  Complex r;
+  divideParts(r, a, n);
+  return r;
+}
+Complex operator/(const Complex& a, double d) {
+  Complex r;
+  divideParts(r, a, d);
+  return r;
+}
+Complex operator/(const BigFloat& x, const Complex& b) {
+  Complex r;
+  divideReal(r, x, b);
+  return r;
+}
+Complex operator/(const BigInt& n, const Complex& b) {
+  Complex r;
+  divideReal(r, n, b);
+  return r;
+}
+Complex operator/(double d, const Complex& b) {
+  Complex r;
+  divideReal(r, d, b);
+  return r;
+}
+
+Complex& operator+=(Complex& a, const Complex& b) {
+  complexAdd(a, a, b);
+  return a;
+}
+Complex& operator+=(Complex& a, const BigFloat& r) {
+  complexAdd(a, a, r);
+  return a;
+}
+Complex& operator+=(Complex& a, const BigInt& r) {
+  complexAdd(a, a, r);
+  return a;
+}
+Complex& operator+=(Complex& a, double r) {
+  complexAdd(a, a, r);
+  return a;
+}
+Complex& operator-=(Complex& a, const Complex& b) {
+  complexSub(a, a, b);
+  return a;
+}
+Complex& operator-=(Complex& a, const BigFloat& r) {
+  complexSub(a, a, r);
+  return a;
+}
+Complex& operator-=(Complex& a, const BigInt& r) {
+  complexSub(a, a, r);
+  return a;
+}
+Complex& operator-=(Complex& a, double r) {
+  complexSub(a, a, r);
+  return a;
+}
+Complex& operator*=(Complex& a, const Complex& b) {
+  complexMultiply(a, a, b);
+  return a;
+}
+Complex& operator*=(Complex& a, const BigFloat& r) {
+  scaleParts(a, a, r);
+  return a;
+}
+Complex& operator*=(Complex& a, const BigInt& r) {
+  scaleParts(a, a, r);
+  return a;
+}
+Complex& operator*=(Complex& a, double r) {
+  scaleParts(a, a, r);
+  return a;
+}
+Complex& operator/=(Complex& a, const Complex& b) {
+  complexDivide(a, a, b);
+  return a;
+}
+Complex& operator/=(Complex& a, const BigFloat& r) {
+  divideParts(a, a, r);
+  return a;
+}
+Complex& operator/=(Complex& a, const BigInt& r) {
+  divideParts(a, a, r);
+  return a;
+}
+Complex& operator/=(Complex& a, double r) {
+  divideParts(a, a, r);
+  return a;
+}
+
+std::ostream& operator<<(std::ostream& os, const Complex& z) {
+  char* re = bigFloatToDecimalString(z.re, outputDigits);
+  char* im = bigFloatToDecimalString(z.im, outputDigits);
+  os << '(' << re << ", " << im << ')';
+  checkedFree(re);
+  checkedFree(im);
+  return os;
+}
