@@ -55,8 +55,8 @@ bool expIntegralE(BigFloat& result, const BigFloat& n, const BigFloat& x) {
     return true;
   }
   BigFloat g;
-  upperIncompleteGamma(g, one - n, x);
+  const bool settled = upperIncompleteGamma(g, one - n, x);
   const BigFloat s = bigFloatPowValue(x, n - one);
   result = g * s;
-  return true;
+  return settled;
 }

@@ -30,7 +30,9 @@ BigFloat eulerGamma();
 // result = E_n(x). result is set to 0 first, so it must be a separate object from n
 // and x. False with 0 for x < 0 and for x = 0 with n <= 1 (where E_n(0) is infinite);
 // 1/(n - 1) for x = 0 and n > 1; otherwise Gamma(1 - n, x) * x^(n - 1) at the working
-// precision (the incomplete Gamma function takes its own guard limbs). True then.
+// precision (the incomplete Gamma function takes its own guard limbs). True then, or
+// false with that value when the incomplete Gamma function's fraction had to be stopped
+// before it settled (very small x).
 bool expIntegralE(BigFloat& result, const BigFloat& n, const BigFloat& x);
 
 #endif

@@ -41,12 +41,13 @@ void lowerIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x) 
   timesPowerExp(dest, sum, a, x, u);
 }
 
-void upperIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x) {
+bool upperIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x, double maxSteps) {
   static BigFloat a0, b0, a1, b1, f, t, na;
   if (x <= 0.0) {
     dest = 0.0;
-    return;
+    return true;
   }
+  bool settled = false;
   const std::int32_t p = workingLimbs;
   const std::int32_t wide = 2 * p;
   const std::int32_t test = 3 * p / 2;
@@ -56,7 +57,7 @@ void upperIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x) 
   a1 = 1.0;
   bigFloatAssign(b1, x);
   bigFloatDiv(f, a1, b1);
-  for (double n = 1.0;; n += 1.0) {
+  for (double n = 1.0; n <= maxSteps; n += 1.0) {
     doubleSubBigFloat(na, n, a);
     bigFloatMul(a0, na, a0);
     bigFloatAdd(a0, a0, a1);
@@ -71,9 +72,13 @@ void upperIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x) 
     bigFloatDiv(t, a1, b1);
     // The convergents are compared at 3P/2 limbs, so their last limbs never decide.
     workingLimbs = test;
-    if (bigFloatCompare(t, f) == 0) break;
+    if (bigFloatCompare(t, f) == 0) {
+      settled = true;
+      break;
+    }
     workingLimbs = wide;
     bigFloatAssign(f, t);
   }
   timesPowerExp(dest, f, a, x, t);
+  return settled;
 }

@@ -19,7 +19,12 @@ void lowerIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x);
 // real a and x > 0; otherwise dest = 0. Legendre's continued fraction by its two
 // three-term recurrences (not rescaled) at 2P limbs, stopped when two successive
 // convergents agree at 3P/2 limbs; the product with e^(a ln x - x) is taken at 3P/2
-// limbs and kept so.
-void upperIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x);
+// limbs and kept so. The fraction converges ever more slowly as x falls (x = 1e-3 takes
+// about a million convergents at 6 limbs, x = 1e-4 over ten million), so it is stopped
+// after maxSteps convergents: the result is then the last convergent's and the
+// function returns false. True otherwise.
+inline constexpr double upperIncompleteGammaMaxSteps = 4194304;  // 2^22
+bool upperIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x,
+                          double maxSteps = upperIncompleteGammaMaxSteps);
 
 #endif

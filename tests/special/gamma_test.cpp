@@ -273,6 +273,16 @@ TEST(IncompleteGamma, OutsideTheDomainGivesZero) {
   }
 }
 
+// The continued fraction settles quickly for x of order 1 and ever more slowly as x
+// falls; stopped before it settles, it says so (E_n of a tiny x then reports it too).
+TEST(IncompleteGamma, FractionStoppedBeforeItSettlesReportsIt) {
+  Settings s(6, 16);
+  BigFloat d;
+  EXPECT_TRUE(upperIncompleteGamma(d, BigFloat(0), BigFloat(1)));
+  EXPECT_FALSE(upperIncompleteGamma(d, BigFloat(0), BigFloat(1e-4), 1000));
+  EXPECT_FALSE(bigFloatIsZero(d));
+}
+
 TEST(IncompleteGamma, ExponentialCases) {
   // gamma(1, x) = 1 - e^(-x), Gamma(1, x) = e^(-x).
   const double xs[] = {0.125, 1, 7.5, 40, 300};

@@ -1,0 +1,238 @@
+// Special-function methods: factorial and ln(x!), pi and Euler's constant, Beta and
+// incomplete Beta, the error functions, the Fresnel integrals, Kummer's and Gauss's
+// hypergeometric series, the exponential integral and the Bernoulli numbers.
+//
+// Each method settles its checks on x and on the stack operands as they will stand after
+// the conditional lift, before anything moves; a routine that did not reach full precision
+// keeps its result, and the method shows its precision message before X.
+#include <cstdint>
+
+#include "bigfloat/bigfloat.h"
+#include "bigfloat/exp_log.h"
+#include "bigfloat/operators.h"
+#include "calculator/discipline.h"
+#include "calculator/methods.h"
+#include "calculator/state.h"
+#include "special/beta.h"
+#include "special/erf.h"
+#include "special/euler_expint.h"
+#include "special/fresnel.h"
+#include "special/gamma.h"
+#include "special/hypergeometric.h"
+#include "special/ln_factorial.h"
+
+namespace {
+
+const char precisionMessage[] = "precision may be less then requested!";
+const char aNotPositiveMessage[] = "a number must be greater than zero!";
+const char bNotPositiveMessage[] = "b number must be greater than zero!";
+const char aTooLargeMessage[] = "a number is too large!";
+const char bTooLargeMessage[] = "b number is too large!";
+const char tooLargeMessage[] = "number is too large!";
+const char underflowMessage[] = "would give underflow!";
+const char bernoulliRangeMessage[] = "number must be an integer from 0 to 1000.";
+
+const BigFloat& zero() {
+  static const BigFloat value;
+  return value;
+}
+
+const BigFloat& one() {
+  static const BigFloat value(std::int32_t{1});
+  return value;
+}
+
+bool isNegative(const BigFloat& v) { return bigFloatCompare(v, zero()) < 0; }
+bool isPositive(const BigFloat& v) { return bigFloatCompare(v, zero()) > 0; }
+
+// The Gamma-based methods refuse an argument whose size estimate passes 2.66e8.
+bool gammaArgumentTooLarge(const BigFloat& v) {
+  static const BigFloat bound(std::int32_t{266000000});
+  return bigFloatCompare(gammaSizeEstimate(v), bound) > 0;
+}
+
+// 2^13 ln 2 with ln 2 cut to 0.6931: beyond it e^(-x^2) leaves the exponent range.
+bool errorFunctionArgumentTooLarge(const BigFloat& x) {
+  const double bound = 8192.0 * 0.6931;
+  return bigFloatAbs(x) > bound;
+}
+
+// Refuses exactly the x with abs(x) >= 2^996: the integer floor(log2 |x|) times 0.6931
+// against 690.
+bool fresnelArgumentTooLarge(const BigFloat& x) {
+  return static_cast<double>(bigFloatFloorLog2(bigFloatAbs(x))) * 0.6931 > 690.0;
+}
+
+// True when v is an integer of at most 2^31 - 1 in magnitude that is zero or negative.
+bool isNonPositiveSmallInteger(const BigFloat& v) {
+  std::int32_t n = 0;
+  return isSmallInteger(v, n) && n <= 0;
+}
+
+template <class Fresnel>
+void runFresnel(Fresnel fresnel) {
+  runComputingMethod(0, [&](const BigFloat& x, const StackOperands&, BigFloat& r) {
+    if (bigFloatIsZero(x)) return Outcome{};  // exactly 0
+    if (fresnelArgumentTooLarge(x)) return refuse("number is too large in absolute value!");
+    Outcome outcome;
+    if (!fresnel(r, x)) outcome.precisionLoss = precisionMessage;
+    return outcome;
+  });
+}
+
+template <class ErrorFunction>
+void runErrorFunction(ErrorFunction function) {
+  runComputingMethod(0, [&](const BigFloat& x, const StackOperands&, BigFloat& r) {
+    if (errorFunctionArgumentTooLarge(x)) return refuse(underflowMessage);
+    Outcome outcome;
+    if (!function(r, x)) outcome.precisionLoss = precisionMessage;
+    return outcome;
+  });
+}
+
+}  // namespace
+
+// x! = Gamma(x + 1) for real x that is not a negative integer, up to 86000000 in magnitude.
+void TESSAN_HOST_CALL KxxFactorial() {
+  runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
+    if (bigFloatIsZero(x)) {
+      r = one();
+      return Outcome{};
+    }
+    std::int32_t n = 0;
+    if (isSmallInteger(x, n) && n < 0) return refuse("number cannot be a negative integer!");
+    static const BigFloat bound(std::int32_t{86000000});
+    if (bigFloatCompareAbs(x, bound) > 0) return refuse(tooLargeMessage);
+    factorial(r, x);
+    return Outcome{};
+  });
+}
+
+// ln(x!) for 0 <= x <= 9 * 10^10000000.
+void TESSAN_HOST_CALL KxLnxFactorial() {
+  runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
+    if (isNegative(x)) return refuse("number cannot be negative!");
+    const BigFloat bound = bigFloatPowDoubleValue(BigFloat(std::int32_t{10}), 1e7) * BigFloat(std::int32_t{9});
+    if (bigFloatCompare(x, bound) > 0) return refuse(tooLargeMessage);
+    Outcome outcome;
+    if (bigFloatIsZero(x) || bigFloatCompare(x, one()) == 0) return outcome;  // exactly 0
+    BigFloat value;
+    if (!lnFactorial(value, x)) outcome.precisionLoss = "Precision may be less than asked for!";
+    r = static_cast<BigFloat&&>(value);
+    return outcome;
+  });
+}
+
+void TESSAN_HOST_CALL Kxpi() { pushValue(bigFloatPiValue()); }
+
+void TESSAN_HOST_CALL KxEuler() { pushValue(eulerGamma()); }
+
+// B(a, b) with a = y, b = x.
+void TESSAN_HOST_CALL KxBeta() {
+  runComputingMethod(1, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
+    const BigFloat& a = s.y();
+    const BigFloat& b = x;
+    if (!isPositive(b)) return refuse(bNotPositiveMessage);
+    if (!isPositive(a)) return refuse(aNotPositiveMessage);
+    if (gammaArgumentTooLarge(b)) return refuse(bTooLargeMessage);
+    if (gammaArgumentTooLarge(a)) return refuse(aTooLargeMessage);
+    betaFunction(r, a, b);
+    return Outcome{};
+  });
+}
+
+// B_x(a, b) with a = z, b = y and 0 <= x <= 1.
+void TESSAN_HOST_CALL KxiBeta() {
+  runComputingMethod(2, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
+    const BigFloat& a = s.z();
+    const BigFloat& b = s.y();
+    if (!isPositive(a)) return refuse(aNotPositiveMessage);
+    if (!isPositive(b)) return refuse(bNotPositiveMessage);
+    if (gammaArgumentTooLarge(a)) return refuse(aTooLargeMessage);
+    if (gammaArgumentTooLarge(b)) return refuse(bTooLargeMessage);
+    if (isNegative(x)) return refuse("x number cannot be negative!");
+    if (bigFloatCompare(x, one()) > 0) return refuse("x number cannot be greater than one!");
+    if (!bigFloatIsZero(x)) incompleteBeta(r, a, b, x);
+    return Outcome{};
+  });
+}
+
+void TESSAN_HOST_CALL Kxerf() {
+  runErrorFunction([](BigFloat& r, const BigFloat& x) { return erf(r, x); });
+}
+
+void TESSAN_HOST_CALL Kxerfc() {
+  runErrorFunction([](BigFloat& r, const BigFloat& x) { return erfc(r, x); });
+}
+
+void TESSAN_HOST_CALL KxFresnelS() {
+  runFresnel([](BigFloat& r, const BigFloat& x) { return fresnelS(r, x); });
+}
+
+void TESSAN_HOST_CALL KxFresnelC() {
+  runFresnel([](BigFloat& r, const BigFloat& x) { return fresnelC(r, x); });
+}
+
+// 1F1(a; b; x) with a = z, b = y.
+void TESSAN_HOST_CALL KxKummer() {
+  runComputingMethod(2, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
+    if (isNonPositiveSmallInteger(s.y())) return refuse("y (b) cannot be an integer <= zero!");
+    Outcome outcome;
+    if (!kummerM(r, s.z(), s.y(), x)) outcome.precisionLoss = precisionMessage;
+    return outcome;
+  });
+}
+
+// 2F1(a, b; c; x) with a = t, b = z, c = y and abs(x) < 1.
+void TESSAN_HOST_CALL KxHypergeometric() {
+  runComputingMethod(3, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
+    if (isNonPositiveSmallInteger(s.y())) return refuse("y (c) cannot be an integer <= zero!");
+    if (bigFloatCompareAbs(x, one()) >= 0) return refuse("abs(x) must be < 1 !");
+    Outcome outcome;
+    if (!hypergeometric2F1(r, s.t(), s.z(), s.y(), x)) outcome.precisionLoss = "no convergence after 10,000 terms!";
+    return outcome;
+  });
+}
+
+// E_n(x) with n = y (not necessarily an integer) and x >= 0, x = 0 or 2^-28 <= x < 2^27.
+void TESSAN_HOST_CALL KxExpInt() {
+  runComputingMethod(1, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
+    const BigFloat& n = s.y();
+    const std::int64_t bits = integerPartBits(x);
+    if (!bigFloatIsZero(x) && (bits > 27 || bits < -27)) return refuse("would give overflow or underflow!");
+    if (isNegative(x)) return refuse("x cannot be negative!");
+    if (isNegative(n)) return refuse("y number (n) cannot be negative!");
+    const bool xZero = bigFloatIsZero(x);
+    if (bigFloatIsZero(n) && xZero) return refuse("n and x cannot both be zero!");
+    if (xZero && bigFloatCompare(n, one()) <= 0) return refuse("when x=0 n must be > 1 !");
+    if (bigFloatIsZero(n)) {
+      r = bigFloatExpValue(-x) / x;
+    } else if (xZero) {
+      r = one() / (n - one());
+    } else {
+      expIntegralE(r, n, x);
+    }
+    return Outcome{};
+  });
+}
+
+// B(n) for the integers 0 to 1000, from the table filled at start-up.
+void TESSAN_HOST_CALL KxBernoulli() {
+  runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
+    std::int32_t n = 0;
+    if (!isSmallInteger(x, n) || n < 0) return refuse(bernoulliRangeMessage);
+    if (n > 1000) return refuse(bernoulliRangeMessage);
+    if (n == 1) {
+      r = BigFloat(-0.5);
+    } else if (n % 2 == 1) {
+      r = zero();
+    } else if (n == 0) {
+      r = one();
+    } else {
+      const BigFloat numerator = bernoulliNumerators[n / 2];
+      const BigFloat denominator = bernoulliDenominators[n / 2];
+      r = numerator / denominator;
+    }
+    return Outcome{};
+  });
+}

@@ -1,0 +1,314 @@
+// Rational: normalisation, the four operations and their mixed forms, comparison,
+// powers, text and the conversion to BigFloat.
+#include "exact/rational.h"
+
+#include <cstring>
+#include <iomanip>
+#include <iostream>
+
+#include "bigint/allocator.h"
+#include "bigint/decimal.h"
+#include "bigint/double_conv.h"
+#include "bigint/integer_functions.h"
+#include "bigint/machine_int.h"
+
+namespace {
+
+// n/1 for the mixed forms.
+Rational fromBigInt(const BigInt& n) { return Rational(n); }
+
+// Moves a negative sign from the denominator to the numerator.
+void moveSignToNumerator(Rational& r) {
+  if (r.den.size < 0) {
+    r.den.size = -r.den.size;
+    r.num.size = -r.num.size;
+  }
+}
+
+int signOf(const BigInt& x) { return x.size > 0 ? 1 : (x.size < 0 ? -1 : 0); }
+
+}  // namespace
+
+// ---- construction --------------------------------------------------------------------
+
+Rational::Rational() : num(), den(1) {}
+
+Rational::Rational(const BigInt& n) : num(n), den(1) {}
+
+Rational::Rational(std::int32_t n) : num(n), den(1) {}
+
+Rational::Rational(const BigInt& n, const BigInt& d) : num(), den() {
+  if (d.size == 0) return;  // 0/0
+  num = n;
+  den = d;
+  moveSignToNumerator(*this);
+  rationalNormalize(*this);
+}
+
+Rational::Rational(std::int32_t n, std::int32_t d) : Rational(BigInt(n), BigInt(d)) {}
+
+Rational::Rational(const char* text) : num(), den(1) { rationalFromString(*this, text); }
+
+Rational& Rational::operator=(const Rational& src) {
+  if (this != &src) {
+    num = src.num;
+    den = src.den;
+  }
+  return *this;
+}
+
+Rational& Rational::operator=(Rational&& src) noexcept {
+  num = static_cast<BigInt&&>(src.num);
+  den = static_cast<BigInt&&>(src.den);
+  return *this;
+}
+
+Rational& Rational::operator=(double d) {
+  bigIntAssignDouble(num, d);
+  den = BigInt(1);
+  return *this;
+}
+
+// ---- core ---------------------------------------------------------------------------------
+
+void rationalNormalize(Rational& r) {
+  BigInt g;
+  bigIntGcd(g, r.num, r.den);
+  // g = 0 only for 0/0, which stays; dividing by 1 changes nothing.
+  if (g.size == 0 || (g.size == 1 && g.limbs[0] == 1)) return;
+  bigIntDiv(r.num, r.num, g);
+  bigIntDiv(r.den, r.den, g);
+}
+
+void rationalAdd(Rational& dest, const Rational& a, const Rational& b) {
+  BigInt p, q, d;
+  bigIntMul(p, a.num, b.den);
+  bigIntMul(q, b.num, a.den);
+  bigIntMul(d, a.den, b.den);
+  bigIntAdd(dest.num, p, q);
+  dest.den = static_cast<BigInt&&>(d);
+  rationalNormalize(dest);
+}
+
+void rationalSub(Rational& dest, const Rational& a, const Rational& b) {
+  BigInt p, q, d;
+  bigIntMul(p, a.num, b.den);
+  bigIntMul(q, b.num, a.den);
+  bigIntMul(d, a.den, b.den);
+  bigIntSub(dest.num, p, q);
+  dest.den = static_cast<BigInt&&>(d);
+  rationalNormalize(dest);
+}
+
+void rationalMul(Rational& dest, const Rational& a, const Rational& b) {
+  BigInt n, d;
+  bigIntMul(n, a.num, b.num);
+  bigIntMul(d, a.den, b.den);
+  dest.num = static_cast<BigInt&&>(n);
+  dest.den = static_cast<BigInt&&>(d);
+  rationalNormalize(dest);
+}
+
+void rationalDiv(Rational& dest, const Rational& a, const Rational& b) {
+  if (b.num.size == 0) return;
+  BigInt n, d;
+  bigIntMul(n, a.num, b.den);
+  bigIntMul(d, a.den, b.num);
+  dest.num = static_cast<BigInt&&>(n);
+  dest.den = static_cast<BigInt&&>(d);
+  moveSignToNumerator(dest);
+  rationalNormalize(dest);
+}
+
+void rationalAdd(Rational& dest, const Rational& a, const BigInt& b) { rationalAdd(dest, a, fromBigInt(b)); }
+void rationalAdd(Rational& dest, const BigInt& a, const Rational& b) { rationalAdd(dest, fromBigInt(a), b); }
+void rationalAdd(Rational& dest, const Rational& a, std::int32_t b) { rationalAdd(dest, a, Rational(b)); }
+void rationalAdd(Rational& dest, std::int32_t a, const Rational& b) { rationalAdd(dest, Rational(a), b); }
+void rationalSub(Rational& dest, const Rational& a, const BigInt& b) { rationalSub(dest, a, fromBigInt(b)); }
+void rationalSub(Rational& dest, const BigInt& a, const Rational& b) { rationalSub(dest, fromBigInt(a), b); }
+void rationalSub(Rational& dest, const Rational& a, std::int32_t b) { rationalSub(dest, a, Rational(b)); }
+void rationalSub(Rational& dest, std::int32_t a, const Rational& b) { rationalSub(dest, Rational(a), b); }
+void rationalMul(Rational& dest, const Rational& a, const BigInt& b) { rationalMul(dest, a, fromBigInt(b)); }
+void rationalMul(Rational& dest, const BigInt& a, const Rational& b) { rationalMul(dest, fromBigInt(a), b); }
+void rationalMul(Rational& dest, const Rational& a, std::int32_t b) { rationalMul(dest, a, Rational(b)); }
+void rationalMul(Rational& dest, std::int32_t a, const Rational& b) { rationalMul(dest, Rational(a), b); }
+void rationalDiv(Rational& dest, const Rational& a, const BigInt& b) { rationalDiv(dest, a, fromBigInt(b)); }
+void rationalDiv(Rational& dest, const BigInt& a, const Rational& b) { rationalDiv(dest, fromBigInt(a), b); }
+void rationalDiv(Rational& dest, const Rational& a, std::int32_t b) { rationalDiv(dest, a, Rational(b)); }
+void rationalDiv(Rational& dest, std::int32_t a, const Rational& b) { rationalDiv(dest, Rational(a), b); }
+
+int rationalCompare(const Rational& a, const Rational& b) {
+  Rational d;
+  rationalSub(d, a, b);
+  return signOf(d.num);
+}
+
+int rationalCompare(const Rational& a, const BigInt& b) {
+  Rational d;
+  rationalSub(d, a, b);
+  return signOf(d.num);
+}
+
+int rationalCompare(const Rational& a, std::int32_t b) {
+  Rational d;
+  rationalSub(d, a, b);
+  return signOf(d.num);
+}
+
+bool rationalPow(Rational& dest, const Rational& x, std::int32_t n) {
+  if (n < 0 && x.num.size != 0) {
+    // The reciprocal power: (den/num)^abs(n), the sign moved to the numerator.
+    Rational r;
+    r.num = x.den;
+    r.den = x.num;
+    moveSignToNumerator(r);
+    if (n == INT32_MIN) {
+      // abs(n) = 2^31 does not fit an int: the square of the 2^30-th power.
+      Rational h;
+      rationalPow(h, r, 0x40000000);
+      rationalMul(dest, h, h);
+      return true;
+    }
+    return rationalPow(dest, r, -n);
+  }
+  if (!bigIntPow(dest.num, x.num, n)) return false;
+  return bigIntPow(dest.den, x.den, n);
+}
+
+bool rationalPowBigInt(Rational& dest, const Rational& x, const BigInt& e) {
+  std::int32_t n = 0;
+  if (!bigIntToInt(n, e)) return false;
+  return rationalPow(dest, x, n);
+}
+
+// ---- text ---------------------------------------------------------------------------------
+
+bool rationalFromString(Rational& dest, const char* text) {
+  if (text == nullptr) text = "";
+  const std::size_t length = std::strlen(text);
+  bool ok = length > 0 && text[0] != '/';
+  if (ok) {
+    const char* slash = std::strchr(text, '/');
+    const std::size_t head = slash != nullptr ? static_cast<std::size_t>(slash - text) : length;
+    char* numText = static_cast<char*>(checkedMalloc(head + 1));
+    std::memcpy(numText, text, head);
+    numText[head] = '\0';
+    ok = bigIntFromString(dest.num, numText);
+    checkedFree(numText);
+    if (ok) {
+      if (slash == nullptr) {
+        dest.den = BigInt(1);
+      } else {
+        const char* denText = slash + 1;
+        ok = denText[0] != '\0' && bigIntFromString(dest.den, denText) && dest.den.size != 0;
+        if (ok) {
+          rationalNormalize(dest);
+          moveSignToNumerator(dest);
+        }
+      }
+    }
+  }
+  if (!ok) {
+    dest.num = BigInt();
+    dest.den = BigInt(1);
+  }
+  return ok;
+}
+
+void rationalToString(char*& out, const Rational& x) {
+  char* numText = bigIntToString(x.num);
+  if (x.den.size == 1 && x.den.limbs[0] == 1) {
+    out = numText;
+    return;
+  }
+  char* denText = bigIntToString(x.den);
+  const std::size_t a = std::strlen(numText);
+  const std::size_t b = std::strlen(denText);
+  out = static_cast<char*>(checkedMalloc(a + b + 2));
+  std::memcpy(out, numText, a);
+  out[a] = '/';
+  std::memcpy(out + a + 1, denText, b + 1);
+  checkedFree(numText);
+  checkedFree(denText);
+}
+
+void rationalToBigFloat(BigFloat& dest, const Rational& x) {
+  BigFloat n;
+  BigFloat d;
+  n = x.num;
+  d = x.den;
+  bigFloatDiv(dest, n, d);
+}
+
+// ---- value layer ------------------------------------------------------------------------
+
+Rational operator-(const Rational& x) {
+  Rational r(x);
+  r.num.size = -r.num.size;
+  return r;
+}
+
+bool operator!(const Rational& x) { return x.num.size == 0; }
+
+bool operator>(const Rational& a, const Rational& b) { return rationalCompare(a, b) == 1; }
+bool operator>=(const Rational& a, const Rational& b) { return rationalCompare(a, b) != -1; }
+bool operator==(const Rational& a, const Rational& b) { return rationalCompare(a, b) == 0; }
+bool operator!=(const Rational& a, const Rational& b) { return rationalCompare(a, b) != 0; }
+bool operator<=(const Rational& a, const Rational& b) { return rationalCompare(a, b) != 1; }
+bool operator<(const Rational& a, const Rational& b) { return rationalCompare(a, b) == -1; }
+bool operator>(const Rational& a, const BigInt& b) { return rationalCompare(a, b) == 1; }
+bool operator>=(const Rational& a, const BigInt& b) { return rationalCompare(a, b) != -1; }
+bool operator==(const Rational& a, const BigInt& b) { return rationalCompare(a, b) == 0; }
+bool operator!=(const Rational& a, const BigInt& b) { return rationalCompare(a, b) != 0; }
+bool operator<=(const Rational& a, const BigInt& b) { return rationalCompare(a, b) != 1; }
+bool operator<(const Rational& a, const BigInt& b) { return rationalCompare(a, b) == -1; }
+bool operator>(const Rational& a, std::int32_t b) { return rationalCompare(a, b) == 1; }
+bool operator>=(const Rational& a, std::int32_t b) { return rationalCompare(a, b) != -1; }
+bool operator==(const Rational& a, std::int32_t b) { return rationalCompare(a, b) == 0; }
+bool operator!=(const Rational& a, std::int32_t b) { return rationalCompare(a, b) != 0; }
+
+#define TESSAN_RATIONAL_BINARY(OP, FN, LEFT, RIGHT) \
+  Rational operator OP(LEFT a, RIGHT b) {           \
+    Rational r;                                     \
+    FN(r, a, b);                                    \
+    return r;                                       \
+  }
+#define TESSAN_RATIONAL_ALL_PAIRS(OP, FN)                            \
+  TESSAN_RATIONAL_BINARY(OP, FN, const Rational&, const Rational&) \
+  TESSAN_RATIONAL_BINARY(OP, FN, const Rational&, const BigInt&)   \
+  TESSAN_RATIONAL_BINARY(OP, FN, const BigInt&, const Rational&)   \
+  TESSAN_RATIONAL_BINARY(OP, FN, const Rational&, std::int32_t)    \
+  TESSAN_RATIONAL_BINARY(OP, FN, std::int32_t, const Rational&)
+
+TESSAN_RATIONAL_ALL_PAIRS(+, rationalAdd)
+TESSAN_RATIONAL_ALL_PAIRS(-, rationalSub)
+TESSAN_RATIONAL_ALL_PAIRS(*, rationalMul)
+TESSAN_RATIONAL_ALL_PAIRS(/, rationalDiv)
+
+#undef TESSAN_RATIONAL_ALL_PAIRS
+#undef TESSAN_RATIONAL_BINARY
+
+Rational& operator+=(Rational& a, const Rational& b) { rationalAdd(a, a, b); return a; }
+Rational& operator-=(Rational& a, const Rational& b) { rationalSub(a, a, b); return a; }
+Rational& operator*=(Rational& a, const Rational& b) { rationalMul(a, a, b); return a; }
+Rational& operator/=(Rational& a, const Rational& b) { rationalDiv(a, a, b); return a; }
+Rational& operator+=(Rational& a, const BigInt& b) { rationalAdd(a, a, b); return a; }
+Rational& operator-=(Rational& a, const BigInt& b) { rationalSub(a, a, b); return a; }
+Rational& operator*=(Rational& a, const BigInt& b) { rationalMul(a, a, b); return a; }
+Rational& operator/=(Rational& a, const BigInt& b) { rationalDiv(a, a, b); return a; }
+
+std::ostream& operator<<(std::ostream& os, const Rational& x) {
+  char* text = nullptr;
+  rationalToString(text, x);
+  os << text;
+  checkedFree(text);
+  return os;
+}
+
+std::istream& operator>>(std::istream& is, Rational& x) {
+  char word[512];
+  word[0] = '\0';
+  is >> std::setw(512) >> word;
+  if (!rationalFromString(x, word)) std::cerr << "conversion error!" << std::endl;
+  return is;
+}

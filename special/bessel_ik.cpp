@@ -1,0 +1,232 @@
+#include "special/bessel_ik.h"
+
+#include <cmath>
+
+#include "bigfloat/decimal_in.h"
+#include "bigfloat/decimal_out.h"
+#include "bigfloat/exp_log.h"
+#include "bigfloat/integer_parts.h"
+#include "bigfloat/operators.h"
+#include "bigfloat/trig.h"
+#include "bigint/machine_int.h"
+#include "special/bessel_j.h"
+#include "special/bessel_y.h"
+#include "special/euler_expint.h"
+#include "special/gamma.h"
+
+namespace {
+
+constexpr double kTwoLog2E = 2.8853900817779268;  // 2 log2(e), bits cancelled per unit of x
+
+// The integer part of v, truncated toward zero, as an exact BigFloat.
+BigFloat truncatedPart(const BigFloat& v) {
+  BigInt i;
+  bigFloatToBigInt(i, v);
+  return BigFloat(i);
+}
+
+// floor(log2 |v|) as a magnitude, for the extra limbs of the reflection formula.
+std::int64_t floorLog2Magnitude(const BigFloat& v) {
+  const std::int64_t e = bigFloatFloorLog2(v);
+  return e < 0 ? -e : e;
+}
+
+// S e^x / sqrt((2x) pi), S the asymptotic series of I, at the precision in force.
+bool largeArgumentI(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
+  BigFloat S;
+  const bool flag = besselIAsymptoticSeries(S, nu, x);
+  const BigFloat value = (S * bigFloatExpValue(x)) / bigFloatSqrtValue((2.0 * x) * bigFloatPiValue());
+  bigFloatAssign(result, value);
+  return flag;
+}
+
+}  // namespace
+
+// Method: the power series up to T = 16m + 5|nu|, where its terms, which grow to about
+// e^x, all have one sign and lose nothing to cancellation; beyond T the asymptotic
+// series, whose smallest term near e^(-2x) lies below the rounding level there.
+bool besselI(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
+  std::int32_t n = 0;
+  const bool integerOrder = bigFloatToIntExact(n, nu);
+  if (x.mantissa.size < 0 && !integerOrder) return false;
+  // I_n(-x) = (-1)^n I_n(x) for an integer n.
+  const bool negate = x.mantissa.size < 0 && n % 2 != 0;
+  const BigFloat X = bigFloatAbs(x);
+  // I_-n = I_n: the power series cannot take a negative integer order.
+  const BigFloat NU = integerOrder ? bigFloatAbs(nu) : nu;
+
+  const std::int32_t m = workingLimbs;
+  const BigFloat T = BigFloat(m * 0.5 * 32) + 5.0 * bigFloatAbs(NU);
+  PrecisionGuard guard(besselGuardLimbs(m));
+  BigFloat value;
+  bool flag = true;
+  if (X <= T) {
+    besselISeries(value, NU, X);
+  } else {
+    flag = largeArgumentI(value, NU, X);
+  }
+  if (negate) value = -value;
+  bigFloatAssign(result, value);
+  return flag;
+}
+
+bool besselIAsymptotic(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
+  return largeArgumentI(result, nu, x);
+}
+
+bool besselK(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
+  const BigFloat v = bigFloatAbs(nu);
+  BigFloat p;
+  bool flag = false;
+  std::int32_t n = 0;
+  if (bigFloatToIntExact(n, v)) {
+    flag = besselKIntegerOrder(p, n, x);
+  } else {
+    flag = besselKNonIntegerOrder(p, v, x);
+  }
+  bigFloatAssign(result, p);
+  return flag;
+}
+
+// Method: the logarithmic series at two guard limbs. Its terms grow to about e^x
+// before they fall while K_n(x) is near e^-x, so for large x the sum cancels and keeps
+// about 32(g + 1) - 2.9x bits; it is still the only method for integer orders.
+bool besselKIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
+  const BigFloat X = x;
+  result = BigFloat(0);
+  if (X.mantissa.size <= 0 || n < 0) return false;
+  const std::int32_t m = workingLimbs;
+  PrecisionGuard guard(besselGuardLimbs(m) + 1);
+  const BigFloat N(n);
+  const bool even = n % 2 == 0;
+
+  BigFloat I;
+  bool flag = besselI(I, N, X);
+  const BigFloat half = X / 2.0;
+  BigFloat L = I * (bigFloatLnValue(half) + eulerGamma());
+  if (even) L = -L;
+
+  // B = (1/2) sum over j = 0..n-1 of (-1)^j ((n - j - 1)!/j!) (x/2)^(2j - n)
+  BigFloat B;
+  if (n > 0) {
+    BigFloat f;
+    if (!bigFloatPow(f, half, -N)) return false;
+    f = (f * factorialValue(N - 1.0)) / 2.0;
+    const BigFloat h = -(half * half);
+    for (std::int32_t j = 1;; ++j) {
+      B = B + f;
+      if (j == n) break;
+      const BigFloat J1(j);
+      f = (f * h) / (J1 * (N - J1));
+    }
+  }
+
+  BigFloat Hk;
+  BigFloat Hnk;
+  for (std::int32_t j = 1; j <= n; ++j) Hnk = Hnk + (BigFloat(1) / BigFloat(j));
+  BigFloat c;
+
+  BigFloat f;
+  if (!bigFloatPow(f, half, N)) return false;
+  f = -f / (2.0 * factorialValue(N));
+  if (even) f = -f;
+  BigFloat previous = 1.0 + ((Hk + Hnk) * f);
+  const BigFloat w = half * half;
+  const std::int32_t limit = besselLogSeriesTermLimit(X, workingLimbs);
+  for (std::int32_t k = 1;; ++k) {
+    c = c + ((Hk + Hnk) * f);
+    if (c == previous) break;
+    if (k > limit) {
+      flag = false;
+      break;
+    }
+    previous = c;
+    const BigFloat K1(k);
+    Hk = Hk + (BigFloat(1) / K1);
+    Hnk = Hnk + (BigFloat(1) / (N + K1));
+    f = (f * w) / (K1 * (N + K1));
+  }
+  const BigFloat value = (L + B) + c;
+  bigFloatAssign(result, value);
+  return flag;
+}
+
+bool besselKNonIntegerOrder(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
+  const std::int32_t m = workingLimbs;
+  PrecisionGuard guard(besselGuardLimbs(m));
+  bool flag = true;
+  const double T = m * 0.5 * 32 + 5;
+  const BigFloat NU = nu;
+  const BigFloat X = x;
+  const bool small = bigFloatAbs(X) <= T;
+
+  if (NU < 2.0) {
+    BigFloat p;
+    if (small) {
+      besselKFromI(p, NU, X);
+    } else {
+      flag = besselKLargeArgument(p, NU, X);
+    }
+    bigFloatAssign(result, p);
+    return flag;
+  }
+
+  BigInt whole;
+  bigFloatToBigInt(whole, NU);
+  std::int32_t n = 0;
+  if (!bigIntToInt(n, whole)) return false;
+  BigFloat p = NU - BigFloat(n - 1);
+  BigFloat a, b;
+  if (small) {
+    besselKFromI(a, p - 1.0, X);
+    besselKFromI(b, p, X);
+  } else {
+    flag = besselKLargeArgument(a, p - 1.0, X);
+    const bool flagB = besselKLargeArgument(b, p, X);
+    flag = flag && flagB;
+  }
+  BigFloat c;
+  for (std::int32_t i = 0; i < n - 1; ++i) {
+    c = (((2.0 * p) * b) / X) + a;
+    a = b;
+    b = c;
+    p = p + 1.0;
+  }
+  bigFloatAssign(result, c);
+  return flag;
+}
+
+bool besselKFromI(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
+  const std::int32_t m = workingLimbs;
+  const BigFloat f = nu - truncatedPart(nu);
+  const BigFloat f1 = 1.0 - f;
+  std::int64_t extra = floorLog2Magnitude(f);
+  const std::int64_t extra1 = floorLog2Magnitude(f1);
+  if (extra1 > extra) extra = extra1;
+  // I_-nu and I_nu grow like e^x while their difference, near pi sin(nu pi) K_nu, falls
+  // like e^-x: the subtraction cancels about 2x log2(e) bits, which further limbs
+  // make up (none below x = 11).
+  double xd = 0;
+  std::int64_t cancelled = 0;
+  if (!bigFloatIsZero(x) && bigFloatLog2Estimate(x) < 30.0 && bigFloatToDouble(xd, x))
+    cancelled = static_cast<std::int64_t>(std::fabs(xd) * kTwoLog2E) / 32;
+  PrecisionGuard guard(static_cast<std::int32_t>(m + 1 + extra / 32 + cancelled));
+  const BigFloat NU = nu;
+  const BigFloat X = x;
+  BigFloat A, B;
+  bool flag = besselI(A, -NU, X);
+  const bool flag2 = besselI(B, NU, X);
+  flag = flag && flag2;
+  const BigFloat pi = bigFloatPiValue();
+  const BigFloat value = ((pi / 2.0) * (A - B)) / bigFloatSinValue(NU * pi);
+  bigFloatAssign(result, value);
+  return flag;
+}
+
+bool besselKLargeArgument(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
+  BigFloat S;
+  const bool flag = besselKAsymptoticSeries(S, nu, x);
+  const BigFloat value = (S * bigFloatExpValue(-x)) * bigFloatSqrtValue(bigFloatPiValue() / (2.0 * x));
+  bigFloatAssign(result, value);
+  return flag;
+}

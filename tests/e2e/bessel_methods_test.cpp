@@ -1,0 +1,179 @@
+// The Bessel-function methods through the built plugin, each scenario in a fresh host:
+// J, Y, I and K with their sign rules for negative orders and arguments, the spherical
+// forms, the zero finders, every refusal and the precision message. The values are
+// mpmath's, to the 16 digits shown.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/e2e/host_runner.h"
+
+namespace {
+
+struct Script {
+  const char* name;
+  std::string input;     // one method a line, its argument after a blank
+  std::string expected;  // tessan-host's standard output
+};
+
+std::ostream& operator<<(std::ostream& os, const Script& s) { return os << s.name; }
+
+std::string run(const std::string& input) {
+  HostRun r = runProgram(TESSAN_HOST_PROGRAM, {"--plugin", TESSAN_PLUGIN_FILE}, input);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  return r.out;
+}
+
+// 2^1002, the smallest argument refused as too large, and 2^1001.
+const std::string kTwoTo1002 = "42860344287450692837937001962400072422456192468221344297750015534814042044997444899727935152627834325103786916702125873007485811427692561743938310298794299215738271099296923941684298420249484567511816728612185899934327765069595070236662175784308251658284785910746168670641719326610497547348822672277504";
+const std::string kTwoTo1001 = "21430172143725346418968500981200036211228096234110672148875007767407021022498722449863967576313917162551893458351062936503742905713846280871969155149397149607869135549648461970842149210124742283755908364306092949967163882534797535118331087892154125829142392955373084335320859663305248773674411336138752";
+
+// The order nu entered, then x entered and the method applied: "nu x method".
+std::string call(const std::string& method, const std::string& nu, const std::string& x) {
+  return "KxInput " + nu + "\nKxEnter\nKxInput " + x + "\n" + method + "\n";
+}
+
+// Output of call() whose method shows X = result.
+std::string shows(const std::string& nu, const std::string& x, const std::string& result) {
+  return "X: " + nu + "\nX: " + nu + "\nX: " + x + "\nX: " + result + "\n";
+}
+
+// Output of call() whose method refuses with message; the entry x stays displayed.
+std::string refuses(const std::string& nu, const std::string& x, const std::string& message) {
+  return "X: " + nu + "\nX: " + nu + "\nX: " + x + "\nmessage: " + message + "\nX: " + x + "\n";
+}
+
+#define VALUE(name, method, nu, x, result) {name, call(method, nu, x), shows(nu, x, result)}
+#define REFUSAL(name, method, nu, x, message) {name, call(method, nu, x), refuses(nu, x, message)}
+
+const Script scripts[] = {
+    // J: values, the immediate results at x = 0 and the sign rules.
+    VALUE("j_order0", "KxBesselJ", "0", "1", "0.7651976865579666"),
+    VALUE("j_fractional_large_x", "KxBesselJ", "2.5", "50", "0.02303721950962553"),
+    VALUE("j_negative_fractional", "KxBesselJ", "-2.5", "3", "0.3690407300737979"),
+    VALUE("j_odd_order_negative_x", "KxBesselJ", "3", "-1", "-0.01956335398266841"),
+    VALUE("j_negative_odd_order", "KxBesselJ", "-3", "1", "-0.01956335398266841"),
+    VALUE("j_negative_odd_order_negative_x", "KxBesselJ", "-3", "-1", "0.01956335398266841"),
+    VALUE("j_zero_zero", "KxBesselJ", "0", "0", "1"),
+    VALUE("j_positive_order_at_zero", "KxBesselJ", "2", "0", "0"),
+    VALUE("j_negative_integer_order_at_zero", "KxBesselJ", "-3", "0", "0"),
+    REFUSAL("j_negative_fraction_at_zero", "KxBesselJ", "-0.5", "0",
+            "x cannot equal 0 if y is negative and not an integer!"),
+    REFUSAL("j_fraction_negative_x", "KxBesselJ", "0.5", "-1", "x cannot be  negative when y is not an integer!"),
+    REFUSAL("j_order_too_large", "KxBesselJ", "20000001", "1", "y is too large in absolute value!"),
+    REFUSAL("j_argument_too_large", "KxBesselJ", "1", kTwoTo1002, "x is too large in absolute value!"),
+
+    // Y.
+    VALUE("y_order0", "KxBesselY", "0", "1", "0.08825696421567696"),
+    VALUE("y_negative_odd_order", "KxBesselY", "-3", "2", "1.127783776840428"),
+    VALUE("y_fractional", "KxBesselY", "2.5", "1.5", "-1.315037204805194"),
+    REFUSAL("y_at_zero", "KxBesselY", "1", "0", "x must be positive!"),
+    REFUSAL("y_negative_x", "KxBesselY", "1", "-1", "x must be positive!"),
+    REFUSAL("y_order_too_large", "KxBesselY", "-20000001", "1", "y is too large in absolute value!"),
+    REFUSAL("y_argument_too_large", "KxBesselY", "1", kTwoTo1002, "x is too large in absolute value!"),
+
+    // I.
+    VALUE("i_negative_even_order", "KxBesselI", "-2", "1.5", "0.3378346183356807"),
+    VALUE("i_odd_order_negative_x", "KxBesselI", "3", "-2", "-0.2127399592398527"),
+    VALUE("i_negative_fractional", "KxBesselI", "-2.5", "3", "1.568854107074403"),
+    VALUE("i_zero_zero", "KxBesselI", "0", "0", "1"),
+    VALUE("i_positive_fraction_at_zero", "KxBesselI", "1.5", "0", "0"),
+    REFUSAL("i_negative_fraction_at_zero", "KxBesselI", "-0.5", "0",
+            "x cannot equal 0 if y is negative and not an integer!"),
+    REFUSAL("i_fraction_negative_x", "KxBesselI", "0.5", "-1", "x cannot be  negative when y is not an integer!"),
+    REFUSAL("i_order_too_large", "KxBesselI", "20000001", "1", "y is too large in absolute value!"),
+    REFUSAL("i_argument_too_large", "KxBesselI", "1", kTwoTo1002, "x is too large in absolute value!"),
+
+    // K.
+    VALUE("k_negative_fractional_order", "KxBesselK", "-0.3", "2", "0.1160369743481193"),
+    VALUE("k_order1", "KxBesselK", "1", "1", "0.6019072301972346"),
+    REFUSAL("k_at_zero", "KxBesselK", "0", "0", "x must be positive!"),
+    REFUSAL("k_negative_x", "KxBesselK", "2", "-1", "x must be positive!"),
+    REFUSAL("k_order_too_large", "KxBesselK", "20000001", "1", "y is too large in absolute value!"),
+    REFUSAL("k_argument_too_large", "KxBesselK", "1", kTwoTo1002, "x is too large in absolute value!"),
+
+    // Spherical j, y, i, k.
+    VALUE("sj_value", "KxSphericalBesselj", "2", "1.5", "0.1273492836884082"),
+    VALUE("sj_zero_zero", "KxSphericalBesselj", "0", "0", "1"),
+    VALUE("sj_order1_at_zero", "KxSphericalBesselj", "1", "0", "0"),
+    REFUSAL("sj_negative_x", "KxSphericalBesselj", "1", "-1", "x must be >= 0"),
+    REFUSAL("sj_fractional_order", "KxSphericalBesselj", "1.5", "1", "y must be a positive integer!"),
+    REFUSAL("sj_negative_order", "KxSphericalBesselj", "-1", "1", "y must be a positive integer!"),
+    REFUSAL("sj_order_too_large", "KxSphericalBesselj", "20000001", "1", "y is too large!"),
+    REFUSAL("sj_argument_too_large", "KxSphericalBesselj", "1", kTwoTo1002, "x is too large!"),
+    VALUE("sy_value", "KxSphericalBessely", "1", "2", "-0.3506120042760553"),
+    REFUSAL("sy_at_zero", "KxSphericalBessely", "1", "0", "x must be > 0"),
+    REFUSAL("sy_negative_order", "KxSphericalBessely", "-1", "2", "y must be a positive integer!"),
+    REFUSAL("sy_order_too_large", "KxSphericalBessely", "20000001", "1", "y is too large in absolute value!"),
+    REFUSAL("sy_argument_too_large", "KxSphericalBessely", "1", kTwoTo1002, "x is too large in absolute value!"),
+    VALUE("si_value", "KxSphericalBesseli", "1", "2", "0.974382743580061"),
+    VALUE("si_zero_zero", "KxSphericalBesseli", "0", "0", "1"),
+    VALUE("si_order3_at_zero", "KxSphericalBesseli", "3", "0", "0"),
+    REFUSAL("si_negative_x", "KxSphericalBesseli", "1", "-2", "x must be >= 0"),
+    REFUSAL("si_fractional_order", "KxSphericalBesseli", "2.5", "1", "y must be a positive integer!"),
+    REFUSAL("si_order_too_large", "KxSphericalBesseli", "20000001", "1", "y is too large!"),
+    REFUSAL("si_argument_too_large", "KxSphericalBesseli", "1", kTwoTo1002, "x is too large!"),
+    VALUE("sk_value", "KxSphericalBesselk", "2", "1.5", "1.012532548324008"),
+    REFUSAL("sk_negative_x", "KxSphericalBesselk", "0", "-1", "x must be > 0"),
+    REFUSAL("sk_fractional_order", "KxSphericalBesselk", "0.5", "1", "y must be a positive integer!"),
+    REFUSAL("sk_order_too_large", "KxSphericalBesselk", "20000001", "1", "y is too large in absolute value!"),
+    REFUSAL("sk_argument_too_large", "KxSphericalBesselk", "1", kTwoTo1002, "x is too large in absolute value!"),
+
+    // Zeros.
+    VALUE("zero_j0", "KxZeroBesselJ", "0", "2.4", "2.404825557695773"),
+    VALUE("zero_j1", "KxZeroBesselJ", "1", "3.8", "3.831705970207512"),
+    REFUSAL("zero_j_guess_zero", "KxZeroBesselJ", "0", "0", "x guess cannot be <= zero!"),
+    REFUSAL("zero_j_order_too_large", "KxZeroBesselJ", "20000001", "1", "y is too large in absolute value!"),
+    REFUSAL("zero_j_guess_too_large", "KxZeroBesselJ", "0", kTwoTo1002, "x is too large in absolute value!"),
+    // From 3.6 the first correction leaves the positive axis.
+    REFUSAL("zero_j_no_convergence", "KxZeroBesselJ", "0", "3.6", "Newton's method did not converge!"),
+    VALUE("zero_y0", "KxZeroBesselY", "0", "0.9", "0.8935769662791675"),
+    VALUE("zero_y1", "KxZeroBesselY", "1", "2.2", "2.197141326031017"),
+    VALUE("zero_y0_fifth", "KxZeroBesselY", "0", "2.3", "13.36109747387276"),
+    REFUSAL("zero_y_negative_guess", "KxZeroBesselY", "0", "-1", "x guess cannot be <= zero!"),
+    REFUSAL("zero_y_order_too_large", "KxZeroBesselY", "-20000001", "1", "y is too large in absolute value!"),
+    REFUSAL("zero_y_guess_too_large", "KxZeroBesselY", "0", kTwoTo1002, "x is too large in absolute value!"),
+
+    // At 100 digits the asymptotic series of J at x = 41 grows before it settles: the
+    // value is kept and shown after the message; Y of a fractional order takes two such J.
+    {"j_precision_message", "KxSetInternalPrecision 100\n" + call("KxBesselJ", "0", "41"),
+     "X: 0\nX: 0\nX: 41\nmessage: precision may be less then requested!\nX: -0.1007457891244798\n"},
+    {"y_precision_message", "KxSetInternalPrecision 100\n" + call("KxBesselY", "0.3", "41"),
+     "X: 0.3\nX: 0.3\nX: 41\nmessage: precision may be less then requested!\nX: 0.1110094571089921\n"},
+
+    // With lift enabled the order is the old X; one drop leaves Y = the old Y (7).
+    {"lift_and_drop", "KxInput 7\nKxEnter\nKxInput 0\nKxsqrtx\nKxInput 2.4\nKxZeroBesselJ\nKxRollD\n",
+     "X: 7\nX: 7\nX: 0\nX: 0\nX: 2.4\nX: 2.404825557695773\nX: 7\n"},
+    {"lift_and_drop_j", "KxInput 7\nKxEnter\nKxInput 0\nKxsqrtx\nKxInput 1\nKxBesselJ\nKxRollD\n",
+     "X: 7\nX: 7\nX: 0\nX: 0\nX: 1\nX: 0.7651976865579666\nX: 7\n"},
+    // A failed search leaves the entry pending: KxAdd then adds it to Y = 0.
+    {"failed_zero_keeps_entry", "KxInput 0\nKxEnter\nKxInput 3.6\nKxZeroBesselJ\nKxAdd\n",
+     "X: 0\nX: 0\nX: 3.6\nmessage: Newton's method did not converge!\nX: 3.6\nX: 3.6\n"},
+    // A refusal leaves it pending too.
+    {"refusal_keeps_entry", "KxInput 5\nKxEnter\nKxInput -1\nKxBesselY\nKxAdd\n",
+     "X: 5\nX: 5\nX: -1\nmessage: x must be positive!\nX: -1\nX: 4\n"},
+};
+
+#undef VALUE
+#undef REFUSAL
+
+class BesselScript : public ::testing::TestWithParam<Script> {};
+
+TEST_P(BesselScript, PrintsExpectedOutput) {
+  const Script& s = GetParam();
+  EXPECT_EQ(run(s.input), s.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bessel, BesselScript, ::testing::ValuesIn(scripts),
+                         [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
+
+// 2^1001 passes the argument test of every method that does not refuse it otherwise.
+TEST(BesselArgumentBound, TwoTo1001Passes) {
+  for (const char* method : {"KxBesselJ", "KxSphericalBesselj"}) {
+    const std::string out = run(call(method, "1", kTwoTo1001));
+    EXPECT_EQ(out.find("message:"), std::string::npos) << method << "\n" << out;
+  }
+}
+
+}  // namespace

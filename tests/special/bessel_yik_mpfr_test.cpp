@@ -1,0 +1,132 @@
+// Bessel Y of integer order against MPFR (mpfr_yn) on seeded random orders and
+// arguments at several working precisions P. TESSAN_SEED picks the seed, TESSAN_ITERS
+// multiplies the number of cases; a failure prints the operands in hex.
+//
+// Errors are absolute, as log2 |got - exact|, with u = 2^-(32P - 32) the cost of one
+// rounding to P limbs. The logarithmic series runs at g = P + 1 limbs and sums
+// quantities as large as S = (|ln(x/2)| + H_n + 2) e^x and the largest term
+// (n - 1)! (2/x)^n of the finite sum; J_n (from its power series or from P and Q)
+// and Euler's constant (whose difference quotient keeps somewhat fewer bits than its
+// working precision) enter with errors of a few u, so the bound is 2^16 S u.
+#include <gmp.h>
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "bigfloat/bigfloat.h"
+#include "bigfloat/decimal_in.h"
+#include "bigfloat/operators.h"
+#include "special/bessel_j.h"
+#include "special/bessel_y.h"
+
+namespace {
+
+std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
+  const char* s = std::getenv(name);
+  if (s == nullptr || *s == '\0') return fallback;
+  return std::strtoull(s, nullptr, 0);
+}
+
+const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0xb355e2u);
+const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
+const mpfr_prec_t kRefBits = 1200;
+
+class Mpfr {
+ public:
+  Mpfr() { mpfr_init2(x_, kRefBits); }
+  Mpfr(const Mpfr&) = delete;
+  Mpfr& operator=(const Mpfr&) = delete;
+  ~Mpfr() { mpfr_clear(x_); }
+  mpfr_ptr get() { return x_; }
+
+ private:
+  mpfr_t x_;
+};
+
+void toMpfr(mpfr_ptr out, const BigFloat& x) {
+  mpz_t z;
+  mpz_init(z);
+  const std::uint32_t n = bigIntLength(x.mantissa);
+  if (n != 0) mpz_import(z, n, -1, sizeof(std::uint32_t), 0, 0, x.mantissa.limbs);
+  if (x.mantissa.size < 0) mpz_neg(z, z);
+  mpfr_set_z_2exp(out, z, x.exponent, MPFR_RNDN);
+  mpz_clear(z);
+}
+
+std::string hex(const BigFloat& x) {
+  std::string s = x.mantissa.size < 0 ? "-[" : "[";
+  char buf[16];
+  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
+    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
+    s += buf;
+  }
+  return s + "] e" + std::to_string(x.exponent);
+}
+
+// log2 |got - Y_n(x)|, Y_n(x) from mpfr_yn.
+double log2AbsErr(const BigFloat& got, std::int32_t n, const BigFloat& x) {
+  Mpfr g, mx, exact;
+  toMpfr(g.get(), got);
+  toMpfr(mx.get(), x);
+  mpfr_yn(exact.get(), n, mx.get(), MPFR_RNDN);
+  mpfr_sub(g.get(), g.get(), exact.get(), MPFR_RNDN);
+  if (mpfr_zero_p(g.get())) return -1e9;
+  mpfr_abs(g.get(), g.get(), MPFR_RNDN);
+  long e = 0;  // mpfr's own interface type
+  const double m = mpfr_get_d_2exp(&e, g.get(), MPFR_RNDN);
+  return std::log2(m) + static_cast<double>(e);
+}
+
+// A false flag means that P or Q of J stopped above the rounding level: their
+// truncation, near e^(-2x) of the first term, enters J (and so Y, times 2 ln(x/2)) with
+// the factor (n + 2)^2 of the recurrence.
+double log2Bound(std::int32_t p, std::int32_t n, double x, bool flag) {
+  const std::int32_t a = n < 0 ? -n : n;
+  double h = 0;
+  for (std::int32_t j = 1; j <= a; ++j) h += 1.0 / j;
+  double s = std::log2(std::fabs(std::log(x / 2)) + h + 2) + x * std::log2(std::exp(1.0));
+  if (a > 0) s = std::max(s, std::lgamma(static_cast<double>(a)) / std::log(2.0) + a * std::log2(2 / x));
+  double b = s + 16 - (32.0 * p - 32);
+  if (!flag) b = std::max(b, -2 * x * std::log2(std::exp(1.0)) + 2 * std::log2(a + 2.0) + std::log2(std::log(x)) + 10);
+  return b;
+}
+
+class BesselYMpfr : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = workingLimbs; }
+  void TearDown() override { workingLimbs = saved_; }
+  std::int32_t saved_ = 0;
+};
+
+TEST_F(BesselYMpfr, IntegerOrders) {
+  std::mt19937_64 rng(kSeed);
+  std::uniform_int_distribution<std::int32_t> order(-25, 25);
+  std::uniform_real_distribution<double> arg(0.0, 60.0);
+  const std::int32_t precisions[] = {4, 6, 11};
+  const std::uint64_t count = 40 * kIters;
+  for (std::int32_t p : precisions) {
+    for (std::uint64_t i = 0; i < count; ++i) {
+      workingLimbs = p;
+      const std::int32_t n = order(rng);
+      // a third of the arguments near the switch of J at 40, a sixth below 1
+      double xd = arg(rng);
+      if (i % 3 == 0) xd = 38.0 + xd / 15.0;
+      if (i % 6 == 1) xd = 0.01 + xd / 60.0;
+      BigFloat x;
+      bigFloatSetDouble(x, xd);
+      BigFloat got;
+      const bool flag = besselY(got, BigFloat(n), x);
+      ASSERT_EQ(workingLimbs, p);
+      const double err = log2AbsErr(got, n, x);
+      EXPECT_LE(err, log2Bound(p, n, xd, flag)) << "P=" << p << " n=" << n << " x=" << hex(x) << " (" << xd << ") got " << hex(got);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Newton's method for the zeros of J_nu and Y_nu: known zeros against mpmath's
+// besseljzero and besselyzero (50 digits), the tolerance taken from the output digits
+// rather than the working precision, a guess that is already a zero, the cap of 100
+// corrections, a correction that leaves the positive axis, and aliasing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "bigfloat/bigfloat.h"
+#include "bigfloat/decimal_in.h"
+#include "bigfloat/decimal_out.h"
+#include "bigfloat/operators.h"
+#include "special/bessel_j.h"
+#include "special/bessel_zeros.h"
+
+namespace {
+
+BigFloat num(const char* text) {
+  BigFloat v;
+  bigFloatSetString(v, text);
+  return v;
+}
+
+std::string hex(const BigFloat& x) {
+  std::string s = x.mantissa.size < 0 ? "-[" : "[";
+  char buf[16];
+  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
+    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
+    s += buf;
+  }
+  return s + "] e" + std::to_string(x.exponent);
+}
+
+bool sameBits(const BigFloat& a, const BigFloat& b) {
+  if (a.mantissa.size != b.mantissa.size || a.exponent != b.exponent) return false;
+  for (std::uint32_t i = 0; i < bigIntLength(a.mantissa); ++i)
+    if (a.mantissa.limbs[i] != b.mantissa.limbs[i]) return false;
+  return true;
+}
+
+// |got - exact| as a double, formed at 20 limbs.
+double absoluteError(const BigFloat& got, const char* exact) {
+  PrecisionGuard wide(20);
+  const BigFloat d = bigFloatAbs(got - num(exact));
+  double out = 0;
+  bigFloatToDouble(out, d);
+  return out;
+}
+
+using ZeroFinder = bool (*)(BigFloat&, const BigFloat&, const BigFloat&);
+
+struct KnownZero {
+  const char* name;
+  ZeroFinder finder;
+  const char* nu;
+  const char* guess;
+  const char* zero;  // mpmath, 50 digits
+};
+
+const KnownZero kKnownZeros[] = {
+    {"J", besselJZero, "0", "2.4", "2.404825557695772768621631879326454643124244909146"},
+    {"J", besselJZero, "0", "5.3", "5.5200781102863106495966041128130274252218654787829"},
+    {"J", besselJZero, "1", "3.8", "3.8317059702075123156144358863081607665645452742878"},
+    {"J", besselJZero, "2.5", "5.9", "5.7634591968945497914064666539527350764090876841674"},
+    {"Y", besselYZero, "0", "0.9", "0.89357696627916752158488710205833824122514686193001"},
+    {"Y", besselYZero, "0", "4", "3.9576784193148578683756771869174012814186037655636"},
+    {"Y", besselYZero, "1", "2.2", "2.1971413260310170351490335626989662730530183315003"},
+};
+
+class BesselZerosTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedLimbs_ = workingLimbs;
+    savedDigits_ = outputDigits;
+  }
+  void TearDown() override {
+    workingLimbs = savedLimbs_;
+    outputDigits = savedDigits_;
+  }
+  std::int32_t savedLimbs_ = 0, savedDigits_ = 0;
+};
+
+TEST_F(BesselZerosTest, KnownZerosAtSixteenDigits) {
+  for (const KnownZero& z : kKnownZeros) {
+    workingLimbs = 6;
+    outputDigits = 16;
+    BigFloat got;
+    EXPECT_TRUE(z.finder(got, num(z.nu), num(z.guess))) << z.name << z.nu << " from " << z.guess;
+    EXPECT_EQ(workingLimbs, 6);
+    EXPECT_LE(bigIntLength(got.mantissa), 7u) << hex(got);
+    EXPECT_LE(absoluteError(got, z.zero), 1e-15) << z.name << z.nu << " from " << z.guess << " " << hex(got);
+  }
+}
+
+// The tolerance is 10^-outputDigits: forty digits asked at 8 limbs give the zero to
+// about forty digits.
+TEST_F(BesselZerosTest, KnownZerosAtFortyDigits) {
+  for (const KnownZero& z : kKnownZeros) {
+    workingLimbs = 8;
+    outputDigits = 40;
+    BigFloat got;
+    EXPECT_TRUE(z.finder(got, num(z.nu), num(z.guess))) << z.name << z.nu << " from " << z.guess;
+    EXPECT_EQ(workingLimbs, 8);
+    EXPECT_LE(absoluteError(got, z.zero), 1e-39) << z.name << z.nu << " from " << z.guess << " " << hex(got);
+  }
+}
+
+// A guess 10^-18 away from the first zero of J_0 has |J_0| ~ 5e-19: below 10^-16 it
+// comes back unchanged, bit for bit, however many limbs are in force; with 30 digits
+// asked it is corrected.
+TEST_F(BesselZerosTest, ToleranceFollowsOutputDigits) {
+  workingLimbs = 20;
+  const BigFloat guess = num("2.404825557695772769621631879326454643124244909146");
+  outputDigits = 16;
+  BigFloat got;
+  EXPECT_TRUE(besselJZero(got, num("0"), guess));
+  EXPECT_TRUE(sameBits(got, guess)) << hex(got) << " vs " << hex(guess);
+  outputDigits = 30;
+  EXPECT_TRUE(besselJZero(got, num("0"), guess));
+  EXPECT_FALSE(sameBits(got, guess));
+  EXPECT_LE(absoluteError(got, "2.404825557695772768621631879326454643124244909146"), 1e-29) << hex(got);
+}
+
+// The result may be the guess or the order itself.
+TEST_F(BesselZerosTest, ResultMayAliasAnOperand) {
+  workingLimbs = 6;
+  outputDigits = 16;
+  BigFloat x = num("2.4");
+  EXPECT_TRUE(besselJZero(x, num("0"), x));
+  EXPECT_LE(absoluteError(x, "2.404825557695772768621631879326454643124244909146"), 1e-15);
+  BigFloat nu = num("1");
+  EXPECT_TRUE(besselJZero(nu, nu, num("3.8")));
+  EXPECT_LE(absoluteError(nu, "3.8317059702075123156144358863081607665645452742878"), 1e-15);
+}
+
+// 10^-1000 cannot be reached at 5 limbs: the iteration circles the zero and stops
+// after its 101st correction with false, that value written (next to the zero).
+TEST_F(BesselZerosTest, StopsAfterTheHundredAndFirstCorrection) {
+  workingLimbs = 4;
+  outputDigits = 1000;
+  BigFloat got = num("7");
+  EXPECT_FALSE(besselJZero(got, num("0"), num("2.4")));
+  EXPECT_EQ(workingLimbs, 4);
+  EXPECT_LE(absoluteError(got, "2.404825557695772768621631879326454643124244909146"), 1e-30) << hex(got);
+}
+
+// From 3.6 the first correction of J_0 lands at -0.5037735107811543 (mpmath): false,
+// with that value written.
+TEST_F(BesselZerosTest, CorrectionBelowZeroStops) {
+  workingLimbs = 6;
+  outputDigits = 16;
+  BigFloat got = num("7");
+  EXPECT_FALSE(besselJZero(got, num("0"), num("3.6")));
+  EXPECT_EQ(workingLimbs, 6);
+  EXPECT_LE(absoluteError(got, "-0.50377351078115431762754382296796547367484083656603"), 1e-25) << hex(got);
+}
+
+// A guess that is not positive is refused before any evaluation; nothing is written.
+TEST_F(BesselZerosTest, NonPositiveGuessIsRefused) {
+  workingLimbs = 6;
+  outputDigits = 16;
+  for (const char* g : {"0", "-2.4"}) {
+    BigFloat got = num("7");
+    EXPECT_FALSE(besselJZero(got, num("0"), num(g))) << g;
+    EXPECT_TRUE(got == 7.0) << g;
+    EXPECT_FALSE(besselYZero(got, num("0"), num(g))) << g;
+    EXPECT_TRUE(got == 7.0) << g;
+  }
+}
+
+}  // namespace
