@@ -33,7 +33,14 @@ std::string hex(const BigFloat& x) {
   return s + "] e" + std::to_string(x.exponent);
 }
 
-std::string hex(const Complex& z) { return "(" + hex(z.re) + ", " + hex(z.im) + ")"; }
+std::string hex(const Complex& z) {
+  std::string s = "(";
+  s += hex(z.re);
+  s += ", ";
+  s += hex(z.im);
+  s += ")";
+  return s;
+}
 
 // Exact equality of values, and an exactly zero part (mantissa size 0).
 ::testing::AssertionResult isExactly(const Complex& z, double re, double im) {
