@@ -1,15 +1,10 @@
 // Comparison, addition, subtraction, multiplication, division and integer powers.
+#include "bigfloat/internal.h"
 #include "bigfloat/bigfloat.h"
 #include "bigint/internal.h"
 #include "bigint/limbs.h"
 
 namespace {
-
-void setZero(BigFloat& x) {
-  x.mantissa.size = 0;
-  bigIntResize(x.mantissa);
-  x.exponent = 0;
-}
 
 void makeNonNegative(BigFloat& x) {
   if (x.mantissa.size < 0) x.mantissa.size = -x.mantissa.size;
@@ -150,7 +145,7 @@ void addOrSub(BigFloat& dest, const BigFloat& a, const BigFloat& b, bool subtrac
       dest.exponent = expAdd(dest.exponent, 1);
       bigFloatRoundToPrecision(dest);
     } else {
-      setZero(dest);
+      bigFloatSetZero(dest);
     }
     return;
   }
@@ -187,7 +182,7 @@ void bigFloatSub(BigFloat& dest, const BigFloat& a, const BigFloat& b) {
 }
 
 void bigFloatMul(BigFloat& dest, const BigFloat& a, const BigFloat& b) {
-  if (a.mantissa.size == 0 || b.mantissa.size == 0) return setZero(dest);
+  if (a.mantissa.size == 0 || b.mantissa.size == 0) return bigFloatSetZero(dest);
   // The exact product is formed and rounded in a scratch number, so a destination of
   // steady length is written without a new buffer.
   static BigFloat product;
@@ -201,7 +196,7 @@ bool bigFloatDiv(BigFloat& dest, const BigFloat& a, const BigFloat& b) {
   static BigFloat dividend;
   if (b.mantissa.size == 0) return false;
   if (a.mantissa.size == 0) {
-    setZero(dest);
+    bigFloatSetZero(dest);
     return true;
   }
   bigFloatAssignGrow(dividend, a);
@@ -218,7 +213,7 @@ bool bigFloatDiv(BigFloat& dest, const BigFloat& a, const BigFloat& b) {
 bool bigFloatPowInt(BigFloat& dest, const BigFloat& x, std::int32_t n) {
   static BigFloat q, one;
   if (x.mantissa.size == 0) {
-    setZero(dest);
+    bigFloatSetZero(dest);
     return n > 0;
   }
   if (one.mantissa.size == 0) bigIntFromInt(one.mantissa, 1);

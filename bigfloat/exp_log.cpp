@@ -1,4 +1,5 @@
 // The exponential, the natural logarithm and the real power.
+#include "bigfloat/internal.h"
 #include "bigfloat/exp_log.h"
 
 #include <utility>
@@ -7,27 +8,6 @@
 #include "bigfloat/integer_parts.h"
 
 namespace {
-
-// x = the integer k as a double operand gives it (its decimal text is k exactly):
-// one limb k, exponent 0. The buffer only grows.
-void setInteger(BigFloat& x, std::uint32_t k) {
-  x.mantissa.size = 1;
-  bigIntReserve(x.mantissa);
-  x.mantissa.limbs[0] = k;
-  x.exponent = 0;
-}
-
-void setZero(BigFloat& x) {
-  x.mantissa.size = 0;
-  bigIntResize(x.mantissa);
-  x.exponent = 0;
-}
-
-const BigFloat& constantOne() {
-  static BigFloat one;
-  if (one.mantissa.size == 0) bigFloatFromDouble(one, 1.0);
-  return one;
-}
 
 // 0.69 (2^31 - 1) as a double: the largest binary exponent of an argument that the
 // exponential takes.
@@ -45,7 +25,7 @@ constexpr double kLog2E = 1.4426950408889634;
 // place, plus abs(n) times the error of the cached e.
 bool bigFloatExp(BigFloat& dest, const BigFloat& x) {
   static BigFloat n, f, e, a, sum, next, term, product, k, r;
-  const BigFloat& one = constantOne();
+  const BigFloat& one = bigFloatConstantOne();
   const std::int64_t log2x = bigFloatFloorLog2Wide(x);
   if (static_cast<double>(log2x < 0 ? -log2x : log2x) > kExpArgumentLog2Bound) {
     if (log2x > 0) return false;
@@ -61,7 +41,7 @@ bool bigFloatExp(BigFloat& dest, const BigFloat& x) {
   const std::int32_t ni = bigFloatToInt(n);
   bigFloatPowInt(a, e, ni);
 
-  setZero(sum);
+  bigFloatSetZero(sum);
   bigFloatAssignGrow(term, one);
   for (std::uint32_t i = 1;; ++i) {
     bigFloatAdd(next, sum, term);
@@ -69,7 +49,7 @@ bool bigFloatExp(BigFloat& dest, const BigFloat& x) {
     std::swap(sum, next);
     // Each scratch number is written by one operation only, so its buffer settles.
     bigFloatMul(product, term, f);
-    setInteger(k, i);
+    bigFloatSetSmallInteger(k, i);
     bigFloatDiv(term, product, k);
   }
   bigFloatMul(r, a, sum);
@@ -95,7 +75,7 @@ BigFloat bigFloatExpValue(const BigFloat& x) {
 void bigFloatLn(BigFloat& dest, const BigFloat& x) {
   static BigFloat half, threeQuarters, threeHalves;
   static BigFloat y, p2, u, sum, next, term, power, k, l;
-  const BigFloat& one = constantOne();
+  const BigFloat& one = bigFloatConstantOne();
   if (threeQuarters.mantissa.size == 0) {
     bigFloatAssign(half, one);
     half.exponent = -1;
@@ -126,7 +106,7 @@ void bigFloatLn(BigFloat& dest, const BigFloat& x) {
     bigFloatSub(u, one, y);
   }
 
-  setZero(sum);
+  bigFloatSetZero(sum);
   bigFloatAssignGrow(term, u);
   bigFloatAssignGrow(power, u);
   for (std::uint32_t j = 2;; ++j) {
@@ -134,16 +114,16 @@ void bigFloatLn(BigFloat& dest, const BigFloat& x) {
     if (bigFloatCompare(next, sum) == 0) break;
     std::swap(sum, next);
     bigFloatMul(power, power, u);
-    setInteger(k, j);
+    bigFloatSetSmallInteger(k, j);
     bigFloatDiv(term, power, k);
   }
 
   if (i == 0) {
-    setZero(l);
+    bigFloatSetZero(l);
   } else {
     const std::uint64_t absI = static_cast<std::uint64_t>(i < 0 ? -i : i);  // below 2^32
     bigFloatLn2(l);
-    setInteger(k, static_cast<std::uint32_t>(absI));
+    bigFloatSetSmallInteger(k, static_cast<std::uint32_t>(absI));
     bigFloatMul(l, l, k);
     if (i < 0) l.mantissa.size = -l.mantissa.size;
   }
@@ -158,13 +138,13 @@ BigFloat bigFloatLnValue(const BigFloat& x) {
 
 bool bigFloatPow(BigFloat& dest, const BigFloat& x, const BigFloat& y) {
   static BigFloat ax, r, fy;
-  const BigFloat& one = constantOne();
+  const BigFloat& one = bigFloatConstantOne();
   if (y.mantissa.size == 0) {
     bigFloatAssign(dest, one);
     return true;
   }
   if (x.mantissa.size == 0) {
-    setZero(dest);
+    bigFloatSetZero(dest);
     return true;
   }
   if (bigFloatCompare(x, one) == 0) {
@@ -175,7 +155,7 @@ bool bigFloatPow(BigFloat& dest, const BigFloat& x, const BigFloat& y) {
   if (bigFloatToIntExact(n, y)) return bigFloatPowIntChecked(dest, x, n);
   const bool negativeBase = x.mantissa.size < 0;
   if (negativeBase && !bigFloatIsInteger(y)) {
-    setZero(dest);
+    bigFloatSetZero(dest);
     return false;
   }
   // Here x > 0, or x < 0 with an integral y beyond 32 bits: x^y = e^(y ln abs(x)),
@@ -229,4 +209,10 @@ BigFloat doublePowBigFloatValue(double d, const BigFloat& y) {
   BigFloat r;
   doublePowBigFloat(r, d, y);
   return r;
+}
+
+const BigFloat& bigFloatConstantOne() {
+  static BigFloat one;
+  if (one.mantissa.size == 0) bigFloatFromDouble(one, 1.0);
+  return one;
 }

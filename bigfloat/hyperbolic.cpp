@@ -1,4 +1,5 @@
 // sinh, cosh, tanh, asinh, acosh and atanh.
+#include "bigfloat/internal.h"
 #include "bigfloat/hyperbolic.h"
 
 #include <utility>
@@ -8,38 +9,6 @@
 #include "bigfloat/integer_parts.h"
 
 namespace {
-
-void setZero(BigFloat& x) {
-  x.mantissa.size = 0;
-  bigIntResize(x.mantissa);
-  x.exponent = 0;
-}
-
-// x = the integer k as a double operand gives it (its decimal text is k exactly for
-// every k below 10^15): one or two limbs, exponent 0. The buffer only grows.
-void setInteger(BigFloat& x, std::uint64_t k) {
-  const std::uint32_t high = static_cast<std::uint32_t>(k >> 32);
-  x.mantissa.size = high != 0 ? 2 : 1;
-  bigIntReserve(x.mantissa);
-  x.mantissa.limbs[0] = static_cast<std::uint32_t>(k);
-  if (high != 0) x.mantissa.limbs[1] = high;
-  x.exponent = 0;
-}
-
-void negate(BigFloat& x) { x.mantissa.size = -x.mantissa.size; }
-
-// Below 2^-(16p + 128), p the working precision at the call, x^2 lies more than
-// 32(p + 2) + 32 bits below 1: every series here stops after its first term, and
-// e^x + e^-x rounds to 2. Above it no square leaves the exponent range (p < 2^25).
-bool isTiny(const BigFloat& x, std::int64_t p) {
-  return x.mantissa.size != 0 && bigFloatFloorLog2Wide(x) < -(16 * p + 128);
-}
-
-const BigFloat& constantOne() {
-  static BigFloat one;
-  if (one.mantissa.size == 0) bigFloatFromDouble(one, 1.0);
-  return one;
-}
 
 // The thresholds, each made on its routine's first call at the working precision then
 // in force.
@@ -75,7 +44,7 @@ void lnOfTwice(BigFloat& dest, const BigFloat& a) {
 // tells whether it fits. e^x below the range (x < 0) leaves e^-x/2 as the result.
 bool closedForm(BigFloat& dest, const BigFloat& x, bool difference) {
   static BigFloat q, r, ax, two;
-  setInteger(two, 2);
+  bigFloatSetSmallInteger(two, 2);
   const bool negative = x.mantissa.size < 0;
   const std::int64_t p = workingLimbs;
   bool large, negateResult = false;
@@ -85,7 +54,7 @@ bool closedForm(BigFloat& dest, const BigFloat& x, bool difference) {
   } else {
     if (!negative) return false;  // e^x far above the range
     bigFloatAssignGrow(ax, x);
-    negate(ax);
+    bigFloatNegateInPlace(ax);
     if (!bigFloatExp(q, ax)) return false;
     large = true;
     negateResult = difference;
@@ -93,9 +62,9 @@ bool closedForm(BigFloat& dest, const BigFloat& x, bool difference) {
   if (large) {
     bigFloatDiv(r, q, two);
     if (r.exponent < 0) return false;  // q/2 above the range: the exponent wrapped
-    if (negateResult) negate(r);
+    if (negateResult) bigFloatNegateInPlace(r);
   } else {
-    bigFloatDiv(r, constantOne(), q);
+    bigFloatDiv(r, bigFloatConstantOne(), q);
     if (difference)
       bigFloatSub(r, q, r);
     else
@@ -115,13 +84,13 @@ bool closedForm(BigFloat& dest, const BigFloat& x, bool difference) {
 bool bigFloatSinh(BigFloat& dest, const BigFloat& x) {
   static const BigFloat tenth = makeTenth();
   static BigFloat sum, next, term, s, k;
-  const BigFloat& one = constantOne();
-  if (isTiny(x, workingLimbs)) {
+  const BigFloat& one = bigFloatConstantOne();
+  if (bigFloatIsTiny(x, workingLimbs)) {
     bigFloatMul(dest, x, one);
     return true;
   }
   if (bigFloatCompareAbs(x, tenth) > 0) return closedForm(dest, x, true);
-  setZero(sum);
+  bigFloatSetZero(sum);
   bigFloatAssignGrow(term, one);
   bigFloatMul(s, x, x);
   for (std::uint64_t i = 2;; i += 2) {
@@ -129,7 +98,7 @@ bool bigFloatSinh(BigFloat& dest, const BigFloat& x) {
     if (bigFloatCompare(next, sum) == 0) break;
     std::swap(sum, next);
     bigFloatMul(term, term, s);
-    setInteger(k, (i + 1) * i);
+    bigFloatSetSmallInteger(k, (i + 1) * i);
     bigFloatDiv(term, term, k);
   }
   bigFloatMul(dest, x, sum);
@@ -137,8 +106,8 @@ bool bigFloatSinh(BigFloat& dest, const BigFloat& x) {
 }
 
 bool bigFloatCosh(BigFloat& dest, const BigFloat& x) {
-  if (isTiny(x, workingLimbs)) {
-    bigFloatAssign(dest, constantOne());
+  if (bigFloatIsTiny(x, workingLimbs)) {
+    bigFloatAssign(dest, bigFloatConstantOne());
     return true;
   }
   return closedForm(dest, x, false);
@@ -149,7 +118,7 @@ bool bigFloatCosh(BigFloat& dest, const BigFloat& x) {
 void bigFloatTanh(BigFloat& dest, const BigFloat& x) {
   static BigFloat s, c;
   const std::int64_t p = workingLimbs;
-  if (isTiny(x, p)) {
+  if (bigFloatIsTiny(x, p)) {
     // sinh x = x rounded, cosh x = 1.
     bigFloatAssign(dest, x);
     return bigFloatRoundToPrecision(dest);
@@ -157,8 +126,8 @@ void bigFloatTanh(BigFloat& dest, const BigFloat& x) {
   if (x.mantissa.size != 0 &&
       bigFloatFloorLog2Wide(x) >= limbBitLength(static_cast<std::uint32_t>(12 * p + 16))) {
     const bool negative = x.mantissa.size < 0;
-    bigFloatAssign(dest, constantOne());
-    if (negative) negate(dest);
+    bigFloatAssign(dest, bigFloatConstantOne());
+    if (negative) bigFloatNegateInPlace(dest);
     return;
   }
   bigFloatSinh(s, x);
@@ -175,12 +144,12 @@ void bigFloatAsinh(BigFloat& dest, const BigFloat& x) {
   static const BigFloat tenth = makeTenth();
   static const BigFloat hugeBound = makeHugeBound();
   static BigFloat a, w, sum, next, term, s, k;
-  const BigFloat& one = constantOne();
+  const BigFloat& one = bigFloatConstantOne();
   const std::int32_t p = workingLimbs;
   const bool negative = x.mantissa.size < 0;
   PrecisionGuard guard(p + 1);
   bigFloatAssignGrow(a, x);
-  if (negative) negate(a);
+  if (negative) bigFloatNegateInPlace(a);
   if (bigFloatCompare(a, hugeBound) > 0 || bigFloatCompare(a, tenth) > 0) {
     if (bigFloatCompare(a, hugeBound) > 0) {
       lnOfTwice(w, a);
@@ -191,23 +160,23 @@ void bigFloatAsinh(BigFloat& dest, const BigFloat& x) {
       bigFloatAdd(w, a, w);
       bigFloatLn(w, w);
     }
-    if (negative) negate(w);
+    if (negative) bigFloatNegateInPlace(w);
     bigFloatAssign(dest, w);
     return;
   }
-  if (isTiny(x, p)) return bigFloatMul(dest, x, one);
-  setZero(sum);
+  if (bigFloatIsTiny(x, p)) return bigFloatMul(dest, x, one);
+  bigFloatSetZero(sum);
   bigFloatAssignGrow(term, one);
   bigFloatMul(s, x, x);
-  negate(s);
+  bigFloatNegateInPlace(s);
   for (std::uint64_t i = 2;; i += 2) {
     bigFloatAdd(next, sum, term);
     if (bigFloatCompare(next, sum) == 0) break;
     std::swap(sum, next);
     bigFloatMul(term, term, s);
-    setInteger(k, (i - 1) * (i - 1));
+    bigFloatSetSmallInteger(k, (i - 1) * (i - 1));
     bigFloatMul(term, term, k);
-    setInteger(k, (i + 1) * i);
+    bigFloatSetSmallInteger(k, (i + 1) * i);
     bigFloatDiv(term, term, k);
   }
   bigFloatMul(dest, x, sum);
@@ -217,10 +186,10 @@ void bigFloatAsinh(BigFloat& dest, const BigFloat& x) {
 void bigFloatAcosh(BigFloat& dest, const BigFloat& x) {
   static const BigFloat hugeBound = makeHugeBound();
   static BigFloat w;
-  const BigFloat& one = constantOne();
+  const BigFloat& one = bigFloatConstantOne();
   const int c = bigFloatCompare(x, one);
   if (c < 0) return;
-  if (c == 0) return setZero(dest);
+  if (c == 0) return bigFloatSetZero(dest);
   PrecisionGuard guard(workingLimbs + 1);
   if (bigFloatCompare(x, hugeBound) > 0) {
     lnOfTwice(w, x);
@@ -239,18 +208,18 @@ void bigFloatAcosh(BigFloat& dest, const BigFloat& x) {
 void bigFloatAtanh(BigFloat& dest, const BigFloat& x) {
   static const BigFloat tenth = makeTenth();
   static BigFloat a, w, v, sum, next, term, power, s, k, two;
-  const BigFloat& one = constantOne();
+  const BigFloat& one = bigFloatConstantOne();
   if (bigFloatCompareAbs(x, one) >= 0) return;
   const std::int32_t p = workingLimbs;
   const bool negative = x.mantissa.size < 0;
   PrecisionGuard guard(p + 2);
   bigFloatAssignGrow(a, x);
-  if (negative) negate(a);
+  if (negative) bigFloatNegateInPlace(a);
   if (bigFloatCompare(a, tenth) < 0) {
-    if (isTiny(a, p)) {
+    if (bigFloatIsTiny(a, p)) {
       bigFloatAssignGrow(sum, one);
     } else {
-      setZero(sum);
+      bigFloatSetZero(sum);
       bigFloatAssignGrow(term, one);
       bigFloatAssignGrow(power, one);
       bigFloatMul(s, a, a);
@@ -259,7 +228,7 @@ void bigFloatAtanh(BigFloat& dest, const BigFloat& x) {
         if (bigFloatCompare(next, sum) == 0) break;
         std::swap(sum, next);
         bigFloatMul(power, power, s);
-        setInteger(k, i);
+        bigFloatSetSmallInteger(k, i);
         bigFloatDiv(term, power, k);
       }
     }
@@ -269,10 +238,10 @@ void bigFloatAtanh(BigFloat& dest, const BigFloat& x) {
     bigFloatSub(v, one, a);
     bigFloatDiv(w, w, v);
     bigFloatLn(w, w);
-    setInteger(two, 2);
+    bigFloatSetSmallInteger(two, 2);
     bigFloatDiv(w, w, two);
   }
-  if (negative) negate(w);
+  if (negative) bigFloatNegateInPlace(w);
   bigFloatAssign(dest, w);
 }
 

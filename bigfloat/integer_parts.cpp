@@ -1,5 +1,6 @@
 // Floor, ceiling, the integer and parity tests, the conversion to an int, powers of
 // two, the square, the square root and the checked integer power.
+#include "bigfloat/internal.h"
 #include "bigfloat/integer_parts.h"
 
 #include <cmath>
@@ -12,12 +13,6 @@ namespace {
 
 std::uint32_t magnitude(std::int32_t n) {
   return n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
-}
-
-void setZero(BigFloat& x) {
-  x.mantissa.size = 0;
-  bigIntResize(x.mantissa);
-  x.exponent = 0;
 }
 
 // True when some bit of abs(m) below bit position `bits` is set.
@@ -118,7 +113,7 @@ void bigFloatSquare(BigFloat& dest, const BigFloat& x) { bigFloatMul(dest, x, x)
 // is at least 2^(64P - 32), the root has at least 32P - 16 significant bits.
 void bigFloatSqrt(BigFloat& dest, const BigFloat& x) {
   if (x.mantissa.size < 0) return;
-  if (x.mantissa.size == 0) return setZero(dest);
+  if (x.mantissa.size == 0) return bigFloatSetZero(dest);
   BigFloat t;
   {
     const std::int64_t twoP = 2 * static_cast<std::int64_t>(workingLimbs);
@@ -148,7 +143,7 @@ bool bigFloatPowIntChecked(BigFloat& dest, const BigFloat& x, std::int32_t n) {
     return true;
   }
   if (x.mantissa.size == 0) {
-    setZero(dest);
+    bigFloatSetZero(dest);
     return true;
   }
   if (n == 0) {

@@ -1,4 +1,5 @@
 // Sine, cosine, tangent, arctangent, two-argument arctangent, arcsine and arccosine.
+#include "bigfloat/internal.h"
 #include "bigfloat/trig.h"
 
 #include <utility>
@@ -9,43 +10,16 @@
 
 namespace {
 
-void setZero(BigFloat& x) {
-  x.mantissa.size = 0;
-  bigIntResize(x.mantissa);
-  x.exponent = 0;
-}
-
-// x = the integer k as a double operand gives it (its decimal text is k exactly for
-// every k below 10^15): one or two limbs, exponent 0. The buffer only grows.
-void setInteger(BigFloat& x, std::uint64_t k) {
-  const std::uint32_t high = static_cast<std::uint32_t>(k >> 32);
-  x.mantissa.size = high != 0 ? 2 : 1;
-  bigIntReserve(x.mantissa);
-  x.mantissa.limbs[0] = static_cast<std::uint32_t>(k);
-  if (high != 0) x.mantissa.limbs[1] = high;
-  x.exponent = 0;
-}
-
-void negate(BigFloat& x) { x.mantissa.size = -x.mantissa.size; }
-
-// Binary exponents beyond which a series or a reciprocal is settled without being
-// formed, for the working precision p at the call (taken in 64 bits).
-//  - Tiny: below 2^-(16p + 128) the square of x lies more than 32(p + 4) + 32 bits
-//    below x and below 1, so with up to four guard limbs every series here stops
-//    after its first term and 1 - x^2 rounds to 1; above it no square leaves the
-//    exponent range (for p below 2^25).
-//  - Huge (arctangent): above 2^(32p + 128) the reciprocal lies more than
-//    32(p + 2) + 32 bits below pi/2, so pi/2 - 1/x rounds to pi/2 at two guard limbs.
-bool isTiny(const BigFloat& x, std::int64_t p) {
-  return x.mantissa.size != 0 && bigFloatFloorLog2Wide(x) < -(16 * p + 128);
-}
+// Tiny arguments are settled by bigFloatIsTiny. Huge ones (arctangent): above
+// 2^(32p + 128), p the working precision at the call, the reciprocal lies more than
+// 32(p + 2) + 32 bits below pi/2, so pi/2 - 1/x rounds to pi/2 at two guard limbs.
 std::int64_t atanHugeLog2(std::int64_t p) { return 32 * p + 128; }
 
 // The sine series sum (-1)^j r^(2j+1)/(2j+1)! at the working precision: each term
 // is the previous one times r^2, divided by (k - 1) k and negated.
 void sineSeries(BigFloat& dest, const BigFloat& r) {
   static BigFloat sum, next, term, q, k;
-  setZero(sum);
+  bigFloatSetZero(sum);
   bigFloatAssignGrow(term, r);
   bigFloatMul(q, r, r);
   for (std::uint64_t i = 3;; i += 2) {
@@ -53,9 +27,9 @@ void sineSeries(BigFloat& dest, const BigFloat& r) {
     if (bigFloatCompare(next, sum) == 0) break;
     std::swap(sum, next);
     bigFloatMul(term, term, q);
-    setInteger(k, (i - 1) * i);
+    bigFloatSetSmallInteger(k, (i - 1) * i);
     bigFloatDiv(term, term, k);
-    negate(term);
+    bigFloatNegateInPlace(term);
   }
   bigFloatAssign(dest, sum);
 }
@@ -109,17 +83,17 @@ const BigFloat& inverseSineOne() {
 void arctangent(BigFloat& dest, const BigFloat& x, bool infinite) {
   static ArctangentConstants c;
   static BigFloat t, v, w, sum, next, term, q, k, pi;
-  if (x.mantissa.size == 0) return setZero(dest);
+  if (x.mantissa.size == 0) return bigFloatSetZero(dest);
   const std::int32_t p = workingLimbs;
   const bool negative = x.mantissa.size < 0;
   bool quarter = false;
   {
     PrecisionGuard guard(p + 2);
     bigFloatAssignGrow(t, x);
-    if (negative) negate(t);
+    if (negative) bigFloatNegateInPlace(t);
     bool complement = infinite;
     if (infinite) {
-      setZero(sum);
+      bigFloatSetZero(sum);
     } else if (bigFloatCompare(t, c.one) == 0) {
       bigFloatPi(pi);
       quarter = true;
@@ -139,13 +113,13 @@ void arctangent(BigFloat& dest, const BigFloat& x, bool infinite) {
         ++h;
       }
       bigFloatAssignGrow(sum, t);
-      if (!isTiny(t, p)) {
+      if (!bigFloatIsTiny(t, p)) {
         bigFloatAssignGrow(term, t);
         bigFloatMul(q, t, t);
-        negate(q);
+        bigFloatNegateInPlace(q);
         for (std::uint64_t j = 0;; j += 2) {
           bigFloatMul(term, term, q);
-          setInteger(k, j + 3);
+          bigFloatSetSmallInteger(k, j + 3);
           bigFloatDiv(next, term, k);
           bigFloatAdd(next, sum, next);
           if (bigFloatCompare(next, sum) == 0) break;
@@ -161,14 +135,14 @@ void arctangent(BigFloat& dest, const BigFloat& x, bool infinite) {
         pi.exponent = expSub(pi.exponent, 1);
         bigFloatSub(sum, pi, sum);
       }
-      if (negative) negate(sum);
+      if (negative) bigFloatNegateInPlace(sum);
       bigFloatAssign(dest, sum);
     }
   }
   if (quarter) {
-    setInteger(k, 4);
+    bigFloatSetSmallInteger(k, 4);
     bigFloatDiv(dest, pi, k);
-    if (negative) negate(dest);
+    if (negative) bigFloatNegateInPlace(dest);
     return;
   }
   bigFloatRoundToPrecision(dest);
@@ -183,8 +157,8 @@ void arctangent(BigFloat& dest, const BigFloat& x, bool infinite) {
 void bigFloatSin(BigFloat& dest, const BigFloat& x) {
   static SineConstants c;
   static BigFloat r, p, s, pi;
-  if (x.mantissa.size == 0) return setZero(dest);
-  if (isTiny(x, workingLimbs)) return bigFloatAssign(dest, x);
+  if (x.mantissa.size == 0) return bigFloatSetZero(dest);
+  if (bigFloatIsTiny(x, workingLimbs)) return bigFloatAssign(dest, x);
   const std::int64_t log2x = bigFloatFloorLog2Wide(x);
   bool reduce = log2x >= 1;
   if (log2x == 0) {
@@ -201,7 +175,7 @@ void bigFloatSin(BigFloat& dest, const BigFloat& x) {
     bigFloatSub(r, p, s);
   }
   bigFloatMul(r, pi, r);
-  if (s.mantissa.size != 0 && !bigFloatIsEven(s)) negate(r);
+  if (s.mantissa.size != 0 && !bigFloatIsEven(s)) bigFloatNegateInPlace(r);
   sineSeries(dest, r);
 }
 
@@ -210,7 +184,7 @@ void bigFloatSin(BigFloat& dest, const BigFloat& x) {
 void bigFloatCos(BigFloat& dest, const BigFloat& x) {
   static CosineConstants c;
   static BigFloat r, p, s, pi, sum;
-  if (x.mantissa.size == 0 || isTiny(x, workingLimbs)) return bigFloatAssign(dest, c.one);
+  if (x.mantissa.size == 0 || bigFloatIsTiny(x, workingLimbs)) return bigFloatAssign(dest, c.one);
   {
     PrecisionGuard guard(workingLimbs + 1);
     bigFloatPi(pi);
@@ -219,7 +193,7 @@ void bigFloatCos(BigFloat& dest, const BigFloat& x) {
     bigFloatAdd(r, s, c.half);
     bigFloatSub(r, p, r);
     bigFloatMul(r, r, pi);
-    if (bigFloatIsEven(s)) negate(r);
+    if (bigFloatIsEven(s)) bigFloatNegateInPlace(r);
     sineSeries(sum, r);
   }
   bigFloatAssign(dest, sum);
@@ -228,7 +202,7 @@ void bigFloatCos(BigFloat& dest, const BigFloat& x) {
 
 void bigFloatTan(BigFloat& dest, const BigFloat& x) {
   static BigFloat c, s;
-  if (isTiny(x, workingLimbs)) {
+  if (bigFloatIsTiny(x, workingLimbs)) {
     // sin x = x and cos x = 1: the quotient is x rounded.
     bigFloatAssign(dest, x);
     return bigFloatRoundToPrecision(dest);
@@ -248,20 +222,20 @@ void bigFloatAtan(BigFloat& dest, const BigFloat& x) {
 void bigFloatAtan2(BigFloat& dest, const BigFloat& y, const BigFloat& x) {
   static BigFloat pi, q, a;
   const bool xZero = x.mantissa.size == 0, yZero = y.mantissa.size == 0;
-  if (xZero && yZero) return setZero(dest);
+  if (xZero && yZero) return bigFloatSetZero(dest);
   bigFloatPi(pi);
   if (xZero) {
     const bool negative = y.mantissa.size < 0;
     bigFloatAssign(dest, pi);
     dest.exponent = expSub(dest.exponent, 1);
-    if (negative) negate(dest);
+    if (negative) bigFloatNegateInPlace(dest);
     return;
   }
   if (yZero) {
     if (x.mantissa.size < 0)
       bigFloatAssign(dest, pi);
     else
-      setZero(dest);
+      bigFloatSetZero(dest);
     return;
   }
   const bool xNegative = x.mantissa.size < 0, yNegative = y.mantissa.size < 0;
@@ -271,13 +245,13 @@ void bigFloatAtan2(BigFloat& dest, const BigFloat& y, const BigFloat& x) {
   // the range.
   const std::int64_t d = bigFloatFloorLog2Wide(y) - bigFloatFloorLog2Wide(x);
   if (d > atanHugeLog2(workingLimbs) + 1) {
-    setInteger(q, 1);
+    bigFloatSetSmallInteger(q, 1);
     arctangent(a, q, true);
   } else {
     bigFloatDiv(q, y, x);
-    if (q.mantissa.size < 0) negate(q);
+    if (q.mantissa.size < 0) bigFloatNegateInPlace(q);
     if (d < -(std::int64_t{1} << 30) && bigFloatUnwrappedExponent(q, static_cast<double>(d)) < INT32_MIN)
-      setZero(a);
+      bigFloatSetZero(a);
     else
       bigFloatAtan(a, q);
   }
@@ -288,7 +262,7 @@ void bigFloatAtan2(BigFloat& dest, const BigFloat& y, const BigFloat& x) {
       bigFloatSub(dest, pi, a);
   } else {
     bigFloatAssign(dest, a);
-    if (yNegative) negate(dest);
+    if (yNegative) bigFloatNegateInPlace(dest);
   }
 }
 
@@ -297,16 +271,16 @@ void bigFloatAtan2(BigFloat& dest, const BigFloat& y, const BigFloat& x) {
 void bigFloatAsin(BigFloat& dest, const BigFloat& x) {
   static BigFloat a, w, result;
   const BigFloat& one = inverseSineOne();
-  if (x.mantissa.size == 0) return setZero(dest);
+  if (x.mantissa.size == 0) return bigFloatSetZero(dest);
   const std::int32_t p = workingLimbs;
   const bool negative = x.mantissa.size < 0;
   {
     PrecisionGuard guard(p + 2);
     bigFloatAssignGrow(a, x);
-    if (negative) negate(a);
+    if (negative) bigFloatNegateInPlace(a);
     bool halfPi = bigFloatCompare(a, one) >= 0;
     if (!halfPi) {
-      if (isTiny(a, p)) {
+      if (bigFloatIsTiny(a, p)) {
         bigFloatAssignGrow(w, one);  // 1 - a^2 rounds to 1
       } else {
         bigFloatMul(w, a, a);
@@ -322,7 +296,7 @@ void bigFloatAsin(BigFloat& dest, const BigFloat& x) {
       bigFloatDiv(w, a, w);
       bigFloatAtan(result, w);
     }
-    if (negative) negate(result);
+    if (negative) bigFloatNegateInPlace(result);
     bigFloatAssign(dest, result);
   }
   bigFloatRoundToPrecision(dest);
@@ -343,11 +317,11 @@ void bigFloatAcos(BigFloat& dest, const BigFloat& x) {
   {
     PrecisionGuard guard(p + 2);
     bigFloatAssignGrow(a, x);
-    if (negative) negate(a);
+    if (negative) bigFloatNegateInPlace(a);
     if (bigFloatCompare(a, one) >= 0) {
-      setZero(result);
+      bigFloatSetZero(result);
     } else {
-      if (isTiny(a, p)) {
+      if (bigFloatIsTiny(a, p)) {
         bigFloatAssignGrow(w, one);  // 1 - a^2 rounds to 1
       } else {
         bigFloatMul(w, a, a);
