@@ -133,19 +133,7 @@ bool besselKIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
   BigFloat previous = 1.0 + ((Hk + Hnk) * f);
   const BigFloat w = half * half;
   const std::int32_t limit = besselLogSeriesTermLimit(X, workingLimbs);
-  for (std::int32_t k = 1;; ++k) {
-    c = c + ((Hk + Hnk) * f);
-    if (c == previous) break;
-    if (k > limit) {
-      flag = false;
-      break;
-    }
-    previous = c;
-    const BigFloat K1(k);
-    Hk = Hk + (BigFloat(1) / K1);
-    Hnk = Hnk + (BigFloat(1) / (N + K1));
-    f = (f * w) / (K1 * (N + K1));
-  }
+  if (!besselLogSeriesSum(c, previous, f, Hk, Hnk, w, N, limit)) flag = false;
   const BigFloat value = (L + B) + c;
   bigFloatAssign(result, value);
   return flag;

@@ -30,6 +30,20 @@ std::int64_t floorLog2Magnitude(const BigFloat& v) {
 
 }  // namespace
 
+bool besselLogSeriesSum(BigFloat& sum, BigFloat& previous, BigFloat& t, BigFloat& hk, BigFloat& hnk,
+                        const BigFloat& w, const BigFloat& n, std::int32_t limit) {
+  for (std::int32_t k = 1;; ++k) {
+    sum = sum + ((hk + hnk) * t);
+    if (sum == previous) return true;
+    if (k > limit) return false;
+    previous = sum;
+    const BigFloat k1(k);
+    hk = hk + (BigFloat(1) / k1);
+    hnk = hnk + (BigFloat(1) / (n + k1));
+    t = (t * w) / (k1 * (n + k1));
+  }
+}
+
 std::int32_t besselLogSeriesTermLimit(const BigFloat& x, std::int32_t limbs) {
   constexpr double kMostTerms = 1048576.0;  // 2^20
   double bound = 32.0 * limbs + 256.0;
@@ -84,19 +98,7 @@ bool besselYIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
   BigFloat d;
   BigFloat previous(1);
   const std::int32_t limit = besselLogSeriesTermLimit(X, workingLimbs);
-  for (std::int32_t k = 1;; ++k) {
-    d = d + ((Hk + Hnk) * t);
-    if (d == previous) break;
-    if (k > limit) {
-      flag = false;
-      break;
-    }
-    previous = d;
-    const BigFloat K1(k);
-    Hk = Hk + (BigFloat(1) / K1);
-    Hnk = Hnk + (BigFloat(1) / (N + K1));
-    t = (t * w) / (K1 * (N + K1));
-  }
+  if (!besselLogSeriesSum(d, previous, t, Hk, Hnk, w, N, limit)) flag = false;
   const BigFloat value = ((A - F) + d) / bigFloatPiValue();
   bigFloatAssign(result, value);
   return flag;

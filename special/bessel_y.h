@@ -24,6 +24,13 @@
 // above 2^-(2.5x + 32 limbs); a series that reaches the bound stops with false.
 std::int32_t besselLogSeriesTermLimit(const BigFloat& x, std::int32_t limbs);
 
+// The series part shared by Y_n and K_n: from k = 0, sum += (H_k + H_(n+k)) t, stopped
+// when that leaves sum equal to `previous` (which is then set to each sum before the
+// next term), with H_k += 1/k, H_(n+k) += 1/(n+k) and t = t w / (k (n+k)) between
+// terms, all at the working precision. False when more than `limit` terms were needed.
+bool besselLogSeriesSum(BigFloat& sum, BigFloat& previous, BigFloat& t, BigFloat& hk, BigFloat& hnk,
+                        const BigFloat& w, const BigFloat& n, std::int32_t limit);
+
 // result = Y_nu(x). An integer order n is computed as Y_|n| with the sign (-1)^n
 // (Y_-n = (-1)^n Y_n); any other order by besselYNonIntegerOrder. When the routine
 // called refuses, result is 0 and the flag false. result may be nu or x.
