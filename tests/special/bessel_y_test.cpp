@@ -17,69 +17,23 @@
 #include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "bigfloat/trig.h"
+#include "tests/special/bessel_test_support.h"
 #include "special/bessel_j.h"
 #include "special/bessel_y.h"
 
 namespace {
 
-struct Reference {
-  char kind;
-  std::int32_t limbs;
-  const char* nu;
-  const char* x;
-  const char* value;
-  double bound;  // on the absolute error
-};
+using besseltest::absoluteError;
+using besseltest::hex;
+using besseltest::num;
+using besseltest::Reference;
+using besseltest::sameBits;
 
 const Reference kReferences[] = {
 #include "data/bessel_yik_reference.inc"
 };
 
-BigFloat num(const char* text) {
-  BigFloat v;
-  bigFloatSetString(v, text);
-  return v;
-}
-
-std::string hex(const BigFloat& x) {
-  std::string s = x.mantissa.size < 0 ? "-[" : "[";
-  char buf[16];
-  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
-    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
-    s += buf;
-  }
-  return s + "] e" + std::to_string(x.exponent);
-}
-
-bool sameBits(const BigFloat& a, const BigFloat& b) {
-  if (a.mantissa.size != b.mantissa.size || a.exponent != b.exponent) return false;
-  for (std::uint32_t i = 0; i < bigIntLength(a.mantissa); ++i)
-    if (a.mantissa.limbs[i] != b.mantissa.limbs[i]) return false;
-  return true;
-}
-
-// |got - exact| as a double, at `limbs` + 4 limbs.
-double absoluteError(const BigFloat& got, const BigFloat& exact, std::int32_t limbs) {
-  PrecisionGuard wide(limbs + 4);
-  const BigFloat d = bigFloatAbs(got - exact);
-  double out = 0;
-  bigFloatToDouble(out, d);
-  return out;
-}
-
-class BesselYTest : public ::testing::Test {
- protected:
-  // Fill the cache of pi once above every precision used here, so that bit-for-bit
-  // comparisons do not depend on the order in which tests run.
-  void SetUp() override {
-    saved_ = workingLimbs;
-    PrecisionGuard high(40);
-    BigFloat pi;
-    bigFloatPi(pi);
-  }
-  void TearDown() override { workingLimbs = saved_; }
-  std::int32_t saved_ = 0;
-};
+class BesselYTest : public besseltest::BesselTestBase {};
 
 TEST_F(BesselYTest, MatchesReferenceValues) {
   std::int32_t checked = 0;

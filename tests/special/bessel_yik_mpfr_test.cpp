@@ -22,65 +22,23 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/operators.h"
+#include "tests/special/bessel_mpfr_support.h"
 #include "special/bessel_j.h"
 #include "special/bessel_y.h"
 
 namespace {
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
+using besselmpfr::envNumber;
+using besselmpfr::hex;
+using besselmpfr::kRefBits;
+using besselmpfr::Mpfr;
+using besselmpfr::toMpfr;
 
 const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0xb355e2u);
 const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
-const mpfr_prec_t kRefBits = 1200;
 
-class Mpfr {
- public:
-  Mpfr() { mpfr_init2(x_, kRefBits); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  ~Mpfr() { mpfr_clear(x_); }
-  mpfr_ptr get() { return x_; }
-
- private:
-  mpfr_t x_;
-};
-
-void toMpfr(mpfr_ptr out, const BigFloat& x) {
-  mpz_t z;
-  mpz_init(z);
-  const std::uint32_t n = bigIntLength(x.mantissa);
-  if (n != 0) mpz_import(z, n, -1, sizeof(std::uint32_t), 0, 0, x.mantissa.limbs);
-  if (x.mantissa.size < 0) mpz_neg(z, z);
-  mpfr_set_z_2exp(out, z, x.exponent, MPFR_RNDN);
-  mpz_clear(z);
-}
-
-std::string hex(const BigFloat& x) {
-  std::string s = x.mantissa.size < 0 ? "-[" : "[";
-  char buf[16];
-  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
-    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
-    s += buf;
-  }
-  return s + "] e" + std::to_string(x.exponent);
-}
-
-// log2 |got - Y_n(x)|, Y_n(x) from mpfr_yn.
 double log2AbsErr(const BigFloat& got, std::int32_t n, const BigFloat& x) {
-  Mpfr g, mx, exact;
-  toMpfr(g.get(), got);
-  toMpfr(mx.get(), x);
-  mpfr_yn(exact.get(), n, mx.get(), MPFR_RNDN);
-  mpfr_sub(g.get(), g.get(), exact.get(), MPFR_RNDN);
-  if (mpfr_zero_p(g.get())) return -1e9;
-  mpfr_abs(g.get(), g.get(), MPFR_RNDN);
-  long e = 0;  // mpfr's own interface type
-  const double m = mpfr_get_d_2exp(&e, g.get(), MPFR_RNDN);
-  return std::log2(m) + static_cast<double>(e);
+  return besselmpfr::log2AbsErr(got, n, x, mpfr_yn);
 }
 
 // A false flag means that P or Q of J stopped above the rounding level: their
