@@ -14,47 +14,15 @@
 
 #include "bigint/integer_functions.h"
 #include "bigint_test_util.h"
+#include "gmp_support.h"
 
 namespace {
 
 using namespace tessan_test;
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
-
 const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0x1f7e6u);
 const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
 constexpr int kMaxFailures = 10;  // per test: enough to see a pattern, not a flood
-
-class Mpz {
- public:
-  Mpz() { mpz_init(z_); }
-  explicit Mpz(const BigInt& x) {
-    mpz_init(z_);
-    if (x.size != 0) mpz_import(z_, bigIntLength(x), -1, sizeof(std::uint32_t), 0, 0, x.limbs);
-    if (x.size < 0) mpz_neg(z_, z_);
-  }
-  Mpz(const Mpz&) = delete;
-  Mpz& operator=(const Mpz&) = delete;
-  ~Mpz() { mpz_clear(z_); }
-  mpz_ptr get() { return z_; }
-  mpz_srcptr get() const { return z_; }
-
-  // The value as a BigInt in normal form, built without the code under test.
-  BigInt toBig() const {
-    std::vector<std::uint32_t> limbs((mpz_sizeinbase(z_, 2) + 31) / 32);
-    std::size_t count = 0;
-    mpz_export(limbs.data(), &count, -1, sizeof(std::uint32_t), 0, 0, z_);
-    limbs.resize(count);
-    return rawBig(limbs, mpz_sgn(z_) < 0);
-  }
-
- private:
-  mpz_t z_;
-};
 
 class Source {
  public:

@@ -17,44 +17,14 @@
 #include "bigint/modular.h"
 #include "bigint/random.h"
 #include "bigint_test_util.h"
+#include "gmp_support.h"
 
 namespace {
 
 using namespace tessan_test;
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
-
 const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0x5eed1u);
 const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
-
-class Mpz {
- public:
-  Mpz() { mpz_init(z_); }
-  explicit Mpz(const BigInt& x) {
-    mpz_init(z_);
-    if (x.size != 0) mpz_import(z_, bigIntLength(x), -1, sizeof(std::uint32_t), 0, 0, x.limbs);
-    if (x.size < 0) mpz_neg(z_, z_);
-  }
-  Mpz(const Mpz&) = delete;
-  Mpz& operator=(const Mpz&) = delete;
-  ~Mpz() { mpz_clear(z_); }
-  mpz_ptr get() { return z_; }
-  mpz_srcptr get() const { return z_; }
-  BigInt toBig() const {
-    std::vector<std::uint32_t> limbs((mpz_sizeinbase(z_, 2) + 31) / 32);
-    std::size_t count = 0;
-    mpz_export(limbs.data(), &count, -1, sizeof(std::uint32_t), 0, 0, z_);
-    limbs.resize(count);
-    return rawBig(limbs, mpz_sgn(z_) < 0);
-  }
-
- private:
-  mpz_t z_;
-};
 
 class Source {
  public:
