@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 
 #include "bigfloat/bigfloat.h"
 
@@ -54,5 +55,42 @@ inline double ulpError(const BigFloat& got, mpfr_ptr exact, std::int32_t p) {
   mpfr_mul_2si(d.get(), d.get(), -(floorLog2 - 32 * static_cast<long>(p) + 1), MPFR_RNDN);
   return std::fabs(mpfr_get_d(d.get(), MPFR_RNDN));
 }
+
+// Seeded random operands: mantissas of a given length with their top bit at a given
+// place, biased toward long runs of equal bits and whole limbs of zeros or ones.
+class RandomOperands {
+ public:
+  RandomOperands(std::uint64_t seed, std::uint64_t salt) : rng_(seed ^ (salt * 0x9E3779B97F4A7C15ull)) {}
+
+  std::uint64_t below(std::uint64_t n) { return rng_() % n; }
+
+  BigFloat mantissa(std::int32_t limbs, std::int32_t topBitPosition, bool negative = false) {
+    BigFloat x;
+    x.mantissa.size = limbs;
+    bigIntResize(x.mantissa);
+    const int style = static_cast<int>(below(4));
+    std::uint32_t runBit = static_cast<std::uint32_t>(below(2));
+    for (std::int32_t i = 0; i < limbs; ++i) {
+      std::uint32_t w = static_cast<std::uint32_t>(rng_());
+      if (style == 1) {  // long runs of equal bits
+        w = 0;
+        for (int b = 0; b < 32; ++b) {
+          if (below(24) == 0) runBit ^= 1u;
+          w |= runBit << b;
+        }
+      } else if (style == 2 && below(3) == 0) {
+        w = below(2) == 0 ? 0u : 0xFFFFFFFFu;
+      }
+      x.mantissa.limbs[i] = w;
+    }
+    x.mantissa.limbs[limbs - 1] |= 0x80000000u;
+    x.exponent = topBitPosition - 32 * limbs;
+    if (negative) x.mantissa.size = -x.mantissa.size;
+    return x;
+  }
+
+ private:
+  std::mt19937_64 rng_;
+};
 
 }  // namespace mpfrtest

@@ -92,36 +92,9 @@ double atanBound(std::int32_t p) { return 0.5 + (4 * (10 * 12 + seriesBound(32.0
 
 // Random operands: mantissas of P limbs with runs of equal bits, limbs of all zeros or
 // all ones, the top bit set.
-class Operands {
+class Operands : public mpfrtest::RandomOperands {
  public:
-  explicit Operands(std::uint64_t salt) : rng_(kSeed ^ (salt * 0x9E3779B97F4A7C15ull)) {}
-
-  std::uint64_t below(std::uint64_t n) { return rng_() % n; }
-
-  BigFloat mantissa(std::int32_t limbs, std::int32_t topBitPosition, bool negative = false) {
-    BigFloat x;
-    x.mantissa.size = limbs;
-    bigIntResize(x.mantissa);
-    const int style = static_cast<int>(below(4));
-    std::uint32_t runBit = static_cast<std::uint32_t>(below(2));
-    for (std::int32_t i = 0; i < limbs; ++i) {
-      std::uint32_t w = static_cast<std::uint32_t>(rng_());
-      if (style == 1) {  // long runs of equal bits
-        w = 0;
-        for (int b = 0; b < 32; ++b) {
-          if (below(24) == 0) runBit ^= 1u;
-          w |= runBit << b;
-        }
-      } else if (style == 2 && below(3) == 0) {
-        w = below(2) == 0 ? 0u : 0xFFFFFFFFu;
-      }
-      x.mantissa.limbs[i] = w;
-    }
-    x.mantissa.limbs[limbs - 1] |= 0x80000000u;
-    x.exponent = topBitPosition - 32 * limbs;
-    if (negative) x.mantissa.size = -x.mantissa.size;
-    return x;
-  }
+  explicit Operands(std::uint64_t salt) : RandomOperands(kSeed, salt) {}
 
   // A P-limb number in (0, 1) just below 1: 1 - 2^-j m rounded to P limbs, j up to 32P.
   BigFloat nearOne(std::int32_t p) {
@@ -134,9 +107,6 @@ class Operands {
     bigFloatRoundToPrecision(x);
     return x;
   }
-
- private:
-  std::mt19937_64 rng_;
 };
 
 struct Precision {
