@@ -149,16 +149,11 @@ struct Op {
 };
 
 const Op kOps[] = {
-    {"bigIntMul", runBigIntMul, true, "mpz_mul"},
-    {"bigIntDiv", runBigIntDiv, true, "mpz_tdiv_q"},
-    {"bigFloatMul", runBigFloatMul, true, "mpz_mul"},
-    {"bigFloatDiv", runBigFloatDiv, true, "mpz_tdiv_q(wide)"},
-    {"bigFloatAdd", runBigFloatAdd, true, "mpz_add"},
-    {"mpz_mul", runMpzMul, false, nullptr},
-    {"mpz_tdiv_q", runMpzTdivQ, false, nullptr},
-    {"mpz_tdiv_q(wide)", runMpzTdivQWide, false, nullptr},
-    {"mpz_add", runMpzAdd, false, nullptr},
-    {"mpn_addmul_1 schoolbook", runSchoolbookGmp, false, nullptr},
+    {"bigIntMul", runBigIntMul, true, "mpz_mul"},     {"bigIntDiv", runBigIntDiv, true, "mpz_tdiv_q"},
+    {"bigFloatMul", runBigFloatMul, true, "mpz_mul"}, {"bigFloatDiv", runBigFloatDiv, true, "mpz_tdiv_q(wide)"},
+    {"bigFloatAdd", runBigFloatAdd, true, "mpz_add"}, {"mpz_mul", runMpzMul, false, nullptr},
+    {"mpz_tdiv_q", runMpzTdivQ, false, nullptr},      {"mpz_tdiv_q(wide)", runMpzTdivQWide, false, nullptr},
+    {"mpz_add", runMpzAdd, false, nullptr},           {"mpn_addmul_1 schoolbook", runSchoolbookGmp, false, nullptr},
 };
 
 // ---- checks against GMP ---------------------------------------------------------------

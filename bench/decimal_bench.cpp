@@ -114,7 +114,8 @@ void formatMpfr(benchmark::State& state) {
   FormatCase& c = formatCases.at(static_cast<std::int32_t>(state.range(0)));
   for (auto _ : state) {
     mpfr_exp_t e = 0;
-    benchmark::DoNotOptimize(mpfr_get_str(c.buffer.data(), &e, 10, static_cast<std::size_t>(c.digits), c.peer, MPFR_RNDN));
+    benchmark::DoNotOptimize(
+        mpfr_get_str(c.buffer.data(), &e, 10, static_cast<std::size_t>(c.digits), c.peer, MPFR_RNDN));
   }
 }
 
@@ -128,7 +129,8 @@ std::vector<char> integerBuffer;
 void makeIntegerCase() {
   integerText.resize(kIntegerDigits);
   for (std::int32_t i = 0; i < kIntegerDigits; ++i)
-    integerText[static_cast<std::size_t>(i)] = static_cast<char>('0' + (i == 0 ? 1 + nextRandom() % 9 : nextRandom() % 10));
+    integerText[static_cast<std::size_t>(i)] =
+        static_cast<char>('0' + (i == 0 ? 1 + nextRandom() % 9 : nextRandom() % 10));
   mpz_init(integerPeer);
   mpz_set_str(integerPeer, integerText.c_str(), 10);
   bigIntFromString(integerOurs, integerText.c_str());

@@ -99,8 +99,8 @@ void peerPi(mpfr_ptr d, mpfr_srcptr) {
 }
 
 const Function kFunctions[] = {
-    {"sqrt", "2", oursSqrt, peerSqrt, false},     {"exp", "1.234567", oursExp, peerExp, true},
-    {"ln", "2.5", oursLn, peerLn, false},          {"ln full", "1.234567", oursLn, peerLn, true},
+    {"sqrt", "2", oursSqrt, peerSqrt, false}, {"exp", "1.234567", oursExp, peerExp, true},
+    {"ln", "2.5", oursLn, peerLn, false},     {"ln full", "1.234567", oursLn, peerLn, true},
     {"pi", "0", oursPi, peerPi, false},
 };
 

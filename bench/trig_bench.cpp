@@ -43,7 +43,7 @@ struct Function {
 };
 
 const Function kFunctions[] = {
-    {"sin", bigFloatSin, mpfr_sin},     {"cos", bigFloatCos, mpfr_cos},   {"atan", bigFloatAtan, mpfr_atan},
+    {"sin", bigFloatSin, mpfr_sin},    {"cos", bigFloatCos, mpfr_cos},    {"atan", bigFloatAtan, mpfr_atan},
     {"asin", bigFloatAsin, mpfr_asin}, {"tanh", bigFloatTanh, mpfr_tanh},
 };
 

@@ -201,7 +201,8 @@ bool bigFloatDiv(BigFloat& dest, const BigFloat& a, const BigFloat& b) {
   }
   bigFloatAssignGrow(dividend, a);
   // Widen the dividend so that the integer quotient has at least P + 1 limbs.
-  const std::int64_t s = static_cast<std::int64_t>(workingLimbs) - bigIntLength(a.mantissa) + bigIntLength(b.mantissa) + 1;
+  const std::int64_t s =
+      static_cast<std::int64_t>(workingLimbs) - bigIntLength(a.mantissa) + bigIntLength(b.mantissa) + 1;
   if (s > 0) shiftMantissaLeft(dividend, 32 * static_cast<std::uint64_t>(s));
   const std::int32_t e = expSub(dividend.exponent, b.exponent);
   bigIntDiv(dest.mantissa, dividend.mantissa, b.mantissa);

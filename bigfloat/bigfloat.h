@@ -52,7 +52,7 @@ extern std::int32_t outputDigits;
 
 std::int32_t setWorkingLimbs(std::int32_t n);  // stored as given; returns n
 std::int32_t getWorkingLimbs();
-void setOutputDigits(std::int32_t n);          // 0 gives 16, otherwise abs(n)
+void setOutputDigits(std::int32_t n);  // 0 gives 16, otherwise abs(n)
 std::int32_t getOutputDigits();
 
 // Raises (or lowers) the working precision for a scope and restores it on every path.
@@ -80,9 +80,9 @@ inline std::int32_t expFromInt64(std::int64_t v) { return static_cast<std::int32
 
 // ---- storage, rounding and conversions ----------------------------------------------
 
-void bigFloatConstruct(BigFloat& x);  // zero, no buffer
-void bigFloatDestroy(BigFloat& x);    // releases the mantissa's limbs
-void bigFloatClear(BigFloat& x);      // fields to zero, releases nothing
+void bigFloatConstruct(BigFloat& x);                           // zero, no buffer
+void bigFloatDestroy(BigFloat& x);                             // releases the mantissa's limbs
+void bigFloatClear(BigFloat& x);                               // fields to zero, releases nothing
 void bigFloatAssign(BigFloat& dest, const BigFloat& src);      // exact copy
 void bigFloatAssignGrow(BigFloat& dest, const BigFloat& src);  // exact copy, grow-only buffer
 void bigFloatRoundToPrecision(BigFloat& x);

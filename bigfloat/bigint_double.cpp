@@ -102,22 +102,22 @@ BigInt fromDouble(double d) {
 
 // An int becomes a double exactly, so every int form is the double form of the same
 // value; each form keeps its own scratch number.
-#define TESSAN_MIXED_FORMS(ret, name)                                                   \
-  ret name(BigInt& dest, const BigInt& a, std::int32_t b) {                             \
-    static BigInt s;                                                                    \
-    return name(dest, a, load(s, static_cast<double>(b)));                              \
-  }                                                                                     \
-  ret name(BigInt& dest, std::int32_t a, const BigInt& b) {                             \
-    static BigInt s;                                                                    \
-    return name(dest, load(s, static_cast<double>(a)), b);                              \
-  }                                                                                     \
-  ret name(BigInt& dest, const BigInt& a, double b) {                                   \
-    static BigInt s;                                                                    \
-    return name(dest, a, load(s, b));                                                   \
-  }                                                                                     \
-  ret name(BigInt& dest, double a, const BigInt& b) {                                   \
-    static BigInt s;                                                                    \
-    return name(dest, load(s, a), b);                                                   \
+#define TESSAN_MIXED_FORMS(ret, name)                       \
+  ret name(BigInt& dest, const BigInt& a, std::int32_t b) { \
+    static BigInt s;                                        \
+    return name(dest, a, load(s, static_cast<double>(b)));  \
+  }                                                         \
+  ret name(BigInt& dest, std::int32_t a, const BigInt& b) { \
+    static BigInt s;                                        \
+    return name(dest, load(s, static_cast<double>(a)), b);  \
+  }                                                         \
+  ret name(BigInt& dest, const BigInt& a, double b) {       \
+    static BigInt s;                                        \
+    return name(dest, a, load(s, b));                       \
+  }                                                         \
+  ret name(BigInt& dest, double a, const BigInt& b) {       \
+    static BigInt s;                                        \
+    return name(dest, load(s, a), b);                       \
   }
 
 TESSAN_MIXED_FORMS(void, bigIntAdd)

@@ -21,9 +21,7 @@ namespace {
 // A NUL-terminated working copy of a text, released on every path.
 class TextCopy {
  public:
-  explicit TextCopy(std::size_t capacity) : text_(static_cast<char*>(checkedMalloc(capacity + 1))) {
-    text_[0] = '\0';
-  }
+  explicit TextCopy(std::size_t capacity) : text_(static_cast<char*>(checkedMalloc(capacity + 1))) { text_[0] = '\0'; }
   TextCopy(const TextCopy&) = delete;
   TextCopy& operator=(const TextCopy&) = delete;
   ~TextCopy() { checkedFree(text_); }
@@ -257,9 +255,9 @@ bool bigFloatParseDecimal(BigFloat& dest, const char* text) {
   if (dest.mantissa.size == 0) return true;
 
   const std::uint32_t n = bigIntLength(dest.mantissa);
-  const double estimate = static_cast<double>(32 * static_cast<std::int64_t>(n) +
-                                              limbBitLength(dest.mantissa.limbs[n - 1]) - 33) +
-                          static_cast<double>(e) * 3.321928094887362;  // log2(10)
+  const double estimate =
+      static_cast<double>(32 * static_cast<std::int64_t>(n) + limbBitLength(dest.mantissa.limbs[n - 1]) - 33) +
+      static_cast<double>(e) * 3.321928094887362;  // log2(10)
   {
     PrecisionGuard guard(workingLimbs + 1);
     bigFloatPowInt(power, ten, static_cast<std::int32_t>(e));

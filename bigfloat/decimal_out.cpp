@@ -197,15 +197,13 @@ char* bigFloatToDecimalString(const BigFloat& x, std::int32_t n) {
   return text;
 }
 
-void bigFloatToDecimalStringOut(char*& out, const BigFloat& x, std::int32_t n) {
-  out = bigFloatToDecimalString(x, n);
-}
+void bigFloatToDecimalStringOut(char*& out, const BigFloat& x, std::int32_t n) { out = bigFloatToDecimalString(x, n); }
 
 char* bigFloatToDigitString(std::int32_t& outExponent, const BigFloat& x, std::int32_t len) {
   static BigFloat W;
   static BigFloat log2Of10;  // log2(10) from the double 3.321928094887362
   static BigInt D;
-  static BigFloat half;      // 1/2: mantissa 1, exponent -1
+  static BigFloat half;  // 1/2: mantissa 1, exponent -1
   static bool made = false;
   if (!made) {
     bigFloatFromDouble(log2Of10, 3.321928094887362);

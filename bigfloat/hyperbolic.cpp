@@ -123,8 +123,7 @@ void bigFloatTanh(BigFloat& dest, const BigFloat& x) {
     bigFloatAssign(dest, x);
     return bigFloatRoundToPrecision(dest);
   }
-  if (x.mantissa.size != 0 &&
-      bigFloatFloorLog2Wide(x) >= limbBitLength(static_cast<std::uint32_t>(12 * p + 16))) {
+  if (x.mantissa.size != 0 && bigFloatFloorLog2Wide(x) >= limbBitLength(static_cast<std::uint32_t>(12 * p + 16))) {
     const bool negative = x.mantissa.size < 0;
     bigFloatAssign(dest, bigFloatConstantOne());
     if (negative) bigFloatNegateInPlace(dest);

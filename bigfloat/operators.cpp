@@ -192,10 +192,10 @@ bool operator>=(const BigFloat& a, double b) { return compareDouble(a, b) != -1;
 // Each by-value operator builds its result in a fresh zero, so a division by zero,
 // which leaves the destination untouched, gives 0.
 #define TESSAN_BY_VALUE(op, Left, Right, core) \
-  BigFloat operator op(Left a, Right b) {       \
-    BigFloat r;                                 \
-    core(r, a, b);                              \
-    return r;                                   \
+  BigFloat operator op(Left a, Right b) {      \
+    BigFloat r;                                \
+    core(r, a, b);                             \
+    return r;                                  \
   }
 
 TESSAN_BY_VALUE(+, const BigFloat&, const BigFloat&, bigFloatAdd)
@@ -223,10 +223,10 @@ TESSAN_BY_VALUE(/, double, const BigFloat&, doubleDivBigFloat)
 
 // Each compound operator writes through its left operand; a division by zero leaves
 // it unchanged.
-#define TESSAN_COMPOUND(op, Right, core)           \
-  BigFloat& operator op(BigFloat& a, Right b) {    \
-    core(a, a, b);                                 \
-    return a;                                      \
+#define TESSAN_COMPOUND(op, Right, core)        \
+  BigFloat& operator op(BigFloat& a, Right b) { \
+    core(a, a, b);                              \
+    return a;                                   \
   }
 
 TESSAN_COMPOUND(+=, const BigFloat&, bigFloatAdd)

@@ -39,11 +39,11 @@ std::istream& operator>>(std::istream& is, BigFloat& x);
 
 // ---- unary ----------------------------------------------------------------------------
 
-BigFloat operator-(const BigFloat& x);  // exact negated copy
-bool operator!(const BigFloat& x);      // x is zero
-BigFloat& operator++(BigFloat& x);      // x = x + 1.0
+BigFloat operator-(const BigFloat& x);   // exact negated copy
+bool operator!(const BigFloat& x);       // x is zero
+BigFloat& operator++(BigFloat& x);       // x = x + 1.0
 BigFloat& operator++(BigFloat& x, int);  // x = x + 1.0; returns x itself
-BigFloat& operator--(BigFloat& x);      // x = x - 1.0
+BigFloat& operator--(BigFloat& x);       // x = x - 1.0
 BigFloat& operator--(BigFloat& x, int);  // x = x - 1.0; returns x itself
 
 // ---- comparisons (a BigFloat on the left) ---------------------------------------------

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-
 namespace {
 std::uint64_t allocCount = 0;
 }  // namespace
@@ -32,4 +31,3 @@ std::uint32_t* limbAlloc(std::size_t n) {
   if (n > SIZE_MAX / sizeof(std::uint32_t)) outOfMemory();
   return static_cast<std::uint32_t*>(checkedMalloc(n * sizeof(std::uint32_t)));
 }
-

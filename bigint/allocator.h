@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 
-
 // malloc that never returns null (a request of 0 bytes still yields a unique block).
 void* checkedMalloc(std::size_t bytes);
 // realloc with the same guarantee.
@@ -25,4 +24,3 @@ std::uint64_t checkedAllocCount() noexcept;
 
 // A buffer of n limbs; n is a size_t so that callers never form it in 32 bits.
 std::uint32_t* limbAlloc(std::size_t n);
-

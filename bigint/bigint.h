@@ -47,15 +47,15 @@ inline std::uint32_t bigIntLength(const BigInt& x) {
 
 // ---- storage -------------------------------------------------------------------
 
-void bigIntClear(BigInt& x);                     // fields to 0, releases nothing
-void bigIntFree(BigInt& x);                      // releases the buffer, fields kept
-void bigIntReserve(BigInt& x);                   // grow-only sizing to abs(size)
-void bigIntResize(BigInt& x);                    // exact sizing to abs(size)
+void bigIntClear(BigInt& x);    // fields to 0, releases nothing
+void bigIntFree(BigInt& x);     // releases the buffer, fields kept
+void bigIntReserve(BigInt& x);  // grow-only sizing to abs(size)
+void bigIntResize(BigInt& x);   // exact sizing to abs(size)
 void bigIntAssignGrow(BigInt& dst, const BigInt& src);
 void bigIntAssign(BigInt& dst, const BigInt& src);
-void bigIntNormalize(BigInt& x);                 // drops zero top limbs
+void bigIntNormalize(BigInt& x);  // drops zero top limbs
 void bigIntCopyConstruct(BigInt& dst, const BigInt& src);
-bool bigIntFromInt(BigInt& x, std::int32_t n);   // x holds no buffer
+bool bigIntFromInt(BigInt& x, std::int32_t n);  // x holds no buffer
 BigInt bigIntAbs(const BigInt& x);
 BigInt bigIntNegateValue(const BigInt& x);
 

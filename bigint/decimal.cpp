@@ -23,8 +23,8 @@ std::int32_t IntStack::push(std::int32_t v) {
   if (capacity < top + 1) {
     if (capacity > INT32_MAX / 2) outOfMemory();
     capacity *= 2;
-    items = static_cast<std::int32_t*>(
-        checkedRealloc(items, static_cast<std::size_t>(capacity) * sizeof(std::int32_t)));
+    items =
+        static_cast<std::int32_t*>(checkedRealloc(items, static_cast<std::size_t>(capacity) * sizeof(std::int32_t)));
   }
   items[top] = v;
   return v;
@@ -40,10 +40,10 @@ std::int32_t IntStack::pop() {
 namespace {
 
 struct DecimalWriter {
-  BigInt scratch;                       // the remaining value, divided by 10^9 per chunk
-  IntStack chunks;                      // remainders, least significant first
-  char digits[kDecimalChunkDigits];     // one chunk's digits, least significant first
-  std::size_t position = 0;             // write position in the text being built
+  BigInt scratch;                    // the remaining value, divided by 10^9 per chunk
+  IntStack chunks;                   // remainders, least significant first
+  char digits[kDecimalChunkDigits];  // one chunk's digits, least significant first
+  std::size_t position = 0;          // write position in the text being built
 };
 
 DecimalWriter& writer() {

@@ -28,6 +28,6 @@ void bigIntSetChar(BigInt& x, std::int8_t v);
 void bigIntSetUShort(BigInt& x, std::uint16_t v);
 void bigIntSetShort(BigInt& x, std::int16_t v);
 void bigIntSetUInt(BigInt& x, std::uint32_t v);
-void bigIntSetInt(BigInt& x, std::int32_t n);    // -2^31 gives the limb 2^31, size -1
+void bigIntSetInt(BigInt& x, std::int32_t n);  // -2^31 gives the limb 2^31, size -1
 void bigIntSetUInt64(BigInt& x, std::uint64_t v);
 void bigIntSetInt64(BigInt& x, std::int64_t v);  // -2^63 gives the limbs (0, 2^31), size -2

@@ -23,9 +23,7 @@ HostInteger compareStored(const BigFloat& a, const BigFloat& b) {
 }
 
 // The integer part of x may take at most four bits per digit of the internal precision.
-bool integerPartTooWide(const BigFloat& x) {
-  return integerPartBits(x) > 4 * static_cast<std::int64_t>(internalPrec);
-}
+bool integerPartTooWide(const BigFloat& x) { return integerPartBits(x) > 4 * static_cast<std::int64_t>(internalPrec); }
 
 BigFloat exactInteger(const BigInt& n) {
   BigFloat r;

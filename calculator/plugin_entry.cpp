@@ -7,23 +7,23 @@
 #include "host/plugin_entry.h"
 
 void pluginEntry() {
-    for (const HostMethodRecord& record : methodTable) hostRegisterMethod(&record);
+  for (const HostMethodRecord& record : methodTable) hostRegisterMethod(&record);
 
-    outputPrec = 16;
-    KxSetOutputPrecision(16);
-    internalPrec = 32;
-    KxSetInternalPrecision(32);  // 6 limbs
+  outputPrec = 16;
+  KxSetOutputPrecision(16);
+  internalPrec = 32;
+  KxSetInternalPrecision(32);  // 6 limbs
 
-    zeroCalculatorNumbers();
+  zeroCalculatorNumbers();
 
-    // The display text is a buffer of the library's own, present since load, so there is
-    // no allocation here that could fail.
-    std::memcpy(theNumber, "0", 2);
+  // The display text is a buffer of the library's own, present since load, so there is
+  // no allocation here that could fail.
+  std::memcpy(theNumber, "0", 2);
 
-    stackLiftDisabled = 1;
-    entryPending = 0;
-    radianMode = 1;
-    typingActive = 0;
+  stackLiftDisabled = 1;
+  entryPending = 0;
+  radianMode = 1;
+  typingActive = 0;
 
-    fillMainBernoulliTable();
+  fillMainBernoulliTable();
 }

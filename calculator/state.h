@@ -25,14 +25,14 @@ extern BigFloat storeRegisters[4];
 extern BigFloat bernoulliNumerators[bernoulliEntries];
 extern BigFloat bernoulliDenominators[bernoulliEntries];
 
-extern std::int32_t internalPrec;      // internal precision as last set, decimal digits
-extern std::int32_t outputPrec;        // output precision as last set, significant digits
-extern std::uint8_t radianMode;        // 1: angles in radians, 0: degrees
-extern std::uint8_t stackLiftDisabled; // 1: a pending entry overwrites X
-extern std::uint8_t entryPending;      // 1: the display text holds an entry not yet in X
-extern std::uint8_t typingActive;      // 1: typed characters not yet committed
+extern std::int32_t internalPrec;       // internal precision as last set, decimal digits
+extern std::int32_t outputPrec;         // output precision as last set, significant digits
+extern std::uint8_t radianMode;         // 1: angles in radians, 0: degrees
+extern std::uint8_t stackLiftDisabled;  // 1: a pending entry overwrites X
+extern std::uint8_t entryPending;       // 1: the display text holds an entry not yet in X
+extern std::uint8_t typingActive;       // 1: typed characters not yet committed
 extern char typedChars[typedCharsMax + 1];
-extern std::int32_t typedCount;        // typing calls since the typing buffer was started
+extern std::int32_t typedCount;  // typing calls since the typing buffer was started
 
 inline BigFloat& regX() { return stackRegisters[0]; }
 inline BigFloat& regY() { return stackRegisters[1]; }

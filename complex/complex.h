@@ -42,10 +42,10 @@ struct Complex {
 
   Complex& operator=(const Complex& src);  // both parts copied, also onto itself
   Complex& operator=(Complex&& src) noexcept;
-  Complex& operator=(const char* text);     // complexParse; 0 + 0i when it refuses
-  Complex& operator=(const BigFloat& x);    // (x, 0), exact copy
-  Complex& operator=(const BigInt& n);      // (n, 0), exact
-  Complex& operator=(double d);             // (d, 0)
+  Complex& operator=(const char* text);   // complexParse; 0 + 0i when it refuses
+  Complex& operator=(const BigFloat& x);  // (x, 0), exact copy
+  Complex& operator=(const BigInt& n);    // (n, 0), exact
+  Complex& operator=(double d);           // (d, 0)
 };
 
 // ---- construction and setting ---------------------------------------------------------
@@ -53,8 +53,8 @@ struct Complex {
 // Storage for one Complex that was never constructed (raw heap memory): every field
 // of both parts set to zero, nothing released. Returns true.
 bool complexClear(Complex& z);
-void complexAssign(Complex& dest, const Complex& z);                         // copy
-void complexFromParts(Complex& dest, const BigFloat& re, const BigFloat& im);  // copies
+void complexAssign(Complex& dest, const Complex& z);                             // copy
+void complexFromParts(Complex& dest, const BigFloat& re, const BigFloat& im);    // copies
 void complexFromBigIntParts(Complex& dest, const BigInt& re, const BigInt& im);  // exact
 void complexFromDoubleParts(Complex& dest, double re, double im);
 void complexFromBigFloat(Complex& dest, const BigFloat& x);  // (x, 0)

@@ -46,8 +46,7 @@ void polyEval(Complex& value, const Complex* a, std::int32_t n, const Complex& x
   value = static_cast<Complex&&>(p);
 }
 
-void polyEvalWithDerivatives(Complex& p, Complex& d, Complex& e, const Complex* a, std::int32_t n,
-                             const Complex& x) {
+void polyEvalWithDerivatives(Complex& p, Complex& d, Complex& e, const Complex* a, std::int32_t n, const Complex& x) {
   const Complex point(x);
   Complex pv;
   Complex dv;

@@ -23,8 +23,7 @@ void polyEval(Complex& value, const Complex* a, std::int32_t n, const Complex& x
 
 // p = P(x), d = P'(x), e = P''(x) from one Horner pass (e accumulated as P''/2 and
 // doubled at the end). The three outputs must be distinct objects.
-void polyEvalWithDerivatives(Complex& p, Complex& d, Complex& e, const Complex* a, std::int32_t n,
-                             const Complex& x);
+void polyEvalWithDerivatives(Complex& p, Complex& d, Complex& e, const Complex* a, std::int32_t n, const Complex& x);
 
 // The iteration cap of laguerreRoot for degree n: 5n + floor(n^2 / 2) + 400, formed
 // in 64 bits so that no degree overflows it.

@@ -57,8 +57,8 @@ bool isZero(const Complex& z) { return bigFloatIsZero(z.re) && bigFloatIsZero(z.
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isCoefficientChar(char c) {
-  return isDigit(c) || c == ' ' || c == '(' || c == ')' || c == ',' || c == '/' || c == '^' || c == '+' ||
-         c == '-' || c == '.' || c == 'e' || c == 'E';
+  return isDigit(c) || c == ' ' || c == '(' || c == ')' || c == ',' || c == '/' || c == '^' || c == '+' || c == '-' ||
+         c == '.' || c == 'e' || c == 'E';
 }
 
 bool isPolynomialChar(char c) { return isCoefficientChar(c) || c == '\n' || c == '\r' || c == 'x'; }
@@ -340,8 +340,7 @@ void sortRoots(Complex* roots, std::int32_t n) {
   for (std::size_t i = 0; i < count; ++i) roots[i] = static_cast<Complex&&>(order[i]);
 }
 
-bool polyRoots(Complex* roots, Complex* residuals, const Complex* coefficients, std::int32_t n,
-               bool clean) {
+bool polyRoots(Complex* roots, Complex* residuals, const Complex* coefficients, std::int32_t n, bool clean) {
   if (n < 1) return false;
   // A vanishing leading coefficient leaves fewer than n roots: refused.
   if (isZero(coefficients[n])) return false;

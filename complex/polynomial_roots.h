@@ -61,8 +61,7 @@ bool parseCoefficientList(Complex* c, std::int32_t degree, const char* delimiter
 // set to 0; sorted by sortRoots; residuals[i] = P(roots[i]). False, with the
 // residuals not written, for n < 1, for a zero coefficient of x^n, or when a root
 // cannot be found.
-bool polyRoots(Complex* roots, Complex* residuals, const Complex* coefficients, std::int32_t n,
-               bool clean);
+bool polyRoots(Complex* roots, Complex* residuals, const Complex* coefficients, std::int32_t n, bool clean);
 
 // Roots in the order found by Laguerre's iteration (factors 1 and 1.5 from
 // 0.271828 + 0.031416i, or from 0 when the constant term is 0, then 1 and 2 from

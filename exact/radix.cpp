@@ -174,8 +174,8 @@ std::int32_t conversionLimbs(std::int32_t places) {
 
 // The exponent form: mantissa (a plain text, blanks removed) times fromBase^exponent,
 // exponent a text in fromBase.
-char* convertExponentForm(const char* mantissa, const char* exponentText, std::int32_t toBase,
-                          std::int32_t fromBase, std::int32_t places) {
+char* convertExponentForm(const char* mantissa, const char* exponentText, std::int32_t toBase, std::int32_t fromBase,
+                          std::int32_t places) {
   std::int32_t e = 0;
   {
     HeapText exponent(radixConvertPlain(exponentText, 10, fromBase, 0, false));
@@ -494,9 +494,8 @@ char* radixConvertRational(const char* text, std::int32_t toBase, std::int32_t f
     quotient = bigFloatAbs(quotient);
     sign = false;
   }
-  const double digits = std::trunc(static_cast<double>(places) * std::log(static_cast<double>(toBase)) /
-                                       std::log(10.0) +
-                                   1.0);
+  const double digits =
+      std::trunc(static_cast<double>(places) * std::log(static_cast<double>(toBase)) / std::log(10.0) + 1.0);
   const std::int32_t n = digits > 2147483647.0 ? 2147483647 : static_cast<std::int32_t>(digits);
   HeapText decimal(bigFloatToDecimalString(quotient, n));
   HeapText converted(radixConvertPlain(decimal.p, toBase, 10, places, keepCase));
@@ -507,8 +506,7 @@ char* radixConvertRational(const char* text, std::int32_t toBase, std::int32_t f
   return out.release();
 }
 
-char* radixConvert(const char* text, std::int32_t toBase, std::int32_t fromBase, std::int32_t places,
-                   bool keepCase) {
+char* radixConvert(const char* text, std::int32_t toBase, std::int32_t fromBase, std::int32_t places, bool keepCase) {
   text = orEmpty(text);
   if (!validBase(toBase) || !validBase(fromBase) || places < 0) return emptyText();
   if (std::strchr(text, '/') != nullptr) return radixConvertRational(text, toBase, fromBase, places, keepCase);

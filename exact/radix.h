@@ -35,8 +35,7 @@
 // toBase = fromBase gives the text with its blanks removed, lower-cased unless
 // keepCase, without validating it. A zero mantissa in an exponent form gives "0".
 // "" for a base outside 2 to 65536, a negative places, or a text that does not read.
-char* radixConvert(const char* text, std::int32_t toBase, std::int32_t fromBase, std::int32_t places,
-                   bool keepCase);
+char* radixConvert(const char* text, std::int32_t toBase, std::int32_t fromBase, std::int32_t places, bool keepCase);
 // radixConvert, where either base may be 1, the Gray code (a text of "0" and "1"
 // only, most significant first). Both 1: a copy. A text holding "." gives "", and so
 // does a value whose base-2 text is not all "0" and "1" (negative, fraction p/q or an

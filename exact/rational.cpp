@@ -273,7 +273,7 @@ bool operator!=(const Rational& a, std::int32_t b) { return rationalCompare(a, b
     FN(r, a, b);                                    \
     return r;                                       \
   }
-#define TESSAN_RATIONAL_ALL_PAIRS(OP, FN)                            \
+#define TESSAN_RATIONAL_ALL_PAIRS(OP, FN)                          \
   TESSAN_RATIONAL_BINARY(OP, FN, const Rational&, const Rational&) \
   TESSAN_RATIONAL_BINARY(OP, FN, const Rational&, const BigInt&)   \
   TESSAN_RATIONAL_BINARY(OP, FN, const BigInt&, const Rational&)   \
@@ -288,14 +288,38 @@ TESSAN_RATIONAL_ALL_PAIRS(/, rationalDiv)
 #undef TESSAN_RATIONAL_ALL_PAIRS
 #undef TESSAN_RATIONAL_BINARY
 
-Rational& operator+=(Rational& a, const Rational& b) { rationalAdd(a, a, b); return a; }
-Rational& operator-=(Rational& a, const Rational& b) { rationalSub(a, a, b); return a; }
-Rational& operator*=(Rational& a, const Rational& b) { rationalMul(a, a, b); return a; }
-Rational& operator/=(Rational& a, const Rational& b) { rationalDiv(a, a, b); return a; }
-Rational& operator+=(Rational& a, const BigInt& b) { rationalAdd(a, a, b); return a; }
-Rational& operator-=(Rational& a, const BigInt& b) { rationalSub(a, a, b); return a; }
-Rational& operator*=(Rational& a, const BigInt& b) { rationalMul(a, a, b); return a; }
-Rational& operator/=(Rational& a, const BigInt& b) { rationalDiv(a, a, b); return a; }
+Rational& operator+=(Rational& a, const Rational& b) {
+  rationalAdd(a, a, b);
+  return a;
+}
+Rational& operator-=(Rational& a, const Rational& b) {
+  rationalSub(a, a, b);
+  return a;
+}
+Rational& operator*=(Rational& a, const Rational& b) {
+  rationalMul(a, a, b);
+  return a;
+}
+Rational& operator/=(Rational& a, const Rational& b) {
+  rationalDiv(a, a, b);
+  return a;
+}
+Rational& operator+=(Rational& a, const BigInt& b) {
+  rationalAdd(a, a, b);
+  return a;
+}
+Rational& operator-=(Rational& a, const BigInt& b) {
+  rationalSub(a, a, b);
+  return a;
+}
+Rational& operator*=(Rational& a, const BigInt& b) {
+  rationalMul(a, a, b);
+  return a;
+}
+Rational& operator/=(Rational& a, const BigInt& b) {
+  rationalDiv(a, a, b);
+  return a;
+}
 
 std::ostream& operator<<(std::ostream& os, const Rational& x) {
   char* text = nullptr;

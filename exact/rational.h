@@ -25,16 +25,16 @@ struct Rational {
   BigInt num;
   BigInt den;
 
-  Rational();                                     // 0/1
-  Rational(const BigInt& n);                      // n/1
-  Rational(std::int32_t n);                       // n/1
+  Rational();                 // 0/1
+  Rational(const BigInt& n);  // n/1
+  Rational(std::int32_t n);   // n/1
   // d = 0 gives 0/0; otherwise n/d with the sign on the numerator, reduced.
   Rational(const BigInt& n, const BigInt& d);
   Rational(std::int32_t n, std::int32_t d);
-  Rational(const char* text);                     // rationalFromString; 0/1 if rejected
+  Rational(const char* text);  // rationalFromString; 0/1 if rejected
   Rational(const Rational& src) = default;
   Rational(Rational&& src) noexcept = default;
-  ~Rational() = default;                          // den's limbs, then num's
+  ~Rational() = default;  // den's limbs, then num's
   Rational& operator=(const Rational& src);
   Rational& operator=(Rational&& src) noexcept;
   // num = d truncated toward zero (through its "%.14e" text), den = 1.
@@ -143,7 +143,7 @@ Rational& operator/=(Rational& a, const Rational& b);  // a unchanged for b = 0
 Rational& operator+=(Rational& a, const BigInt& b);
 Rational& operator-=(Rational& a, const BigInt& b);
 Rational& operator*=(Rational& a, const BigInt& b);
-Rational& operator/=(Rational& a, const BigInt& b);    // a unchanged for b = 0
+Rational& operator/=(Rational& a, const BigInt& b);  // a unchanged for b = 0
 
 // Writes the text form (no end of line).
 std::ostream& operator<<(std::ostream& os, const Rational& x);

@@ -27,11 +27,11 @@ struct RationalPolynomial {
   Rational* coeffs;
   std::int32_t degree;
 
-  RationalPolynomial();                        // the zero polynomial
-  RationalPolynomial(const Rational& c);       // the constant c
-  RationalPolynomial(const BigInt& n);         // the constant n/1
-  RationalPolynomial(double d);                // the constant d truncated toward zero
-  RationalPolynomial(const char* text);        // ratPolyFromText; no polynomial if rejected
+  RationalPolynomial();                   // the zero polynomial
+  RationalPolynomial(const Rational& c);  // the constant c
+  RationalPolynomial(const BigInt& n);    // the constant n/1
+  RationalPolynomial(double d);           // the constant d truncated toward zero
+  RationalPolynomial(const char* text);   // ratPolyFromText; no polynomial if rejected
   RationalPolynomial(const RationalPolynomial& src);
   RationalPolynomial(RationalPolynomial&& src) noexcept;
   ~RationalPolynomial();
@@ -123,8 +123,7 @@ void ratPolyPow(RationalPolynomial& dest, const RationalPolynomial& p, std::int3
 RationalPolynomial ratPolyPowValue(const RationalPolynomial& p, std::int32_t n);
 // As ratPolyPow with every intermediate replaced by its primitive remainder modulo
 // m, so the result is fixed only up to a constant factor.
-void ratPolyPowMod(RationalPolynomial& dest, const RationalPolynomial& p, std::int32_t n,
-                   const RationalPolynomial& m);
+void ratPolyPowMod(RationalPolynomial& dest, const RationalPolynomial& p, std::int32_t n, const RationalPolynomial& m);
 RationalPolynomial ratPolyPowModValue(const RationalPolynomial& p, std::int32_t n, const RationalPolynomial& m);
 
 // ---- operators (each a new polynomial written by the core function) ------------------------

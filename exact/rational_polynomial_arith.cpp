@@ -381,8 +381,7 @@ RationalPolynomial ratPolyPowValue(const RationalPolynomial& p, std::int32_t n) 
   return r;
 }
 
-void ratPolyPowMod(RationalPolynomial& dest, const RationalPolynomial& p, std::int32_t n,
-                   const RationalPolynomial& m) {
+void ratPolyPowMod(RationalPolynomial& dest, const RationalPolynomial& p, std::int32_t n, const RationalPolynomial& m) {
   power(dest, p, n, &m);
 }
 
@@ -394,7 +393,7 @@ RationalPolynomial ratPolyPowModValue(const RationalPolynomial& p, std::int32_t 
 
 // ---- operators ------------------------------------------------------------------------------------
 
-#define TESSAN_RATPOLY_BINARY(OP, FN, LEFT, RIGHT) \
+#define TESSAN_RATPOLY_BINARY(OP, FN, LEFT, RIGHT)  \
   RationalPolynomial operator OP(LEFT a, RIGHT b) { \
     RationalPolynomial r;                           \
     FN(r, a, b);                                    \

@@ -37,8 +37,7 @@ std::size_t charFrom(const char* text, std::size_t len, char c, std::size_t star
 // First occurrence of pattern (plen characters) beginning at or after start, or len
 // when there is none: the pattern's first character is found, the rest compared
 // where the whole pattern fits, and on a mismatch the search goes on one further.
-std::size_t textFrom(const char* text, std::size_t len, const char* pattern, std::size_t plen,
-                     std::size_t start) {
+std::size_t textFrom(const char* text, std::size_t len, const char* pattern, std::size_t plen, std::size_t start) {
   if (len == 0 || plen == 0 || start > len || len - start < plen) return len;
   std::size_t at = start;
   for (;;) {
@@ -86,9 +85,7 @@ char* field(const char* text, std::size_t len, const char* delim, std::size_t dl
   return newText(text + previous + dlen, at - previous - dlen);
 }
 
-std::int32_t clampCount(std::size_t n) {
-  return n > 0x7fffffffu ? 0x7fffffff : static_cast<std::int32_t>(n);
-}
+std::int32_t clampCount(std::size_t n) { return n > 0x7fffffffu ? 0x7fffffff : static_cast<std::int32_t>(n); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -131,9 +128,8 @@ bool emptyOrInteger(const char* t) { return t[0] == '\0' || isIntegerText(t); }
 bool emptyOrDigits(const char* t) { return t[0] == '\0' || (isIntegerText(t) && isDigit(t[0])); }
 
 // The common shape of the splitters (see the header).
-bool splitTwoParts(char*& first, char*& second, const char* text, const char* drop, bool lower,
-                   const char* delim, const char* firstDefault, const char* secondDefault,
-                   Checker firstCheck, Checker secondCheck) {
+bool splitTwoParts(char*& first, char*& second, const char* text, const char* drop, bool lower, const char* delim,
+                   const char* firstDefault, const char* secondDefault, Checker firstCheck, Checker secondCheck) {
   first = newText(firstDefault, std::strlen(firstDefault));
   second = newText(secondDefault, std::strlen(secondDefault));
   text = orEmpty(text);
@@ -223,11 +219,9 @@ bool splitScientificText(char*& mantissa, char*& exponent, const char* text) {
 }
 
 bool splitFractionText(char*& numerator, char*& denominator, const char* text) {
-  return splitTwoParts(numerator, denominator, text, " ", false, "/", "0", "1", isScientificText,
-                       isScientificText);
+  return splitTwoParts(numerator, denominator, text, " ", false, "/", "0", "1", isScientificText, isScientificText);
 }
 
 bool splitComplexText(char*& realPart, char*& imaginaryPart, const char* text) {
-  return splitTwoParts(realPart, imaginaryPart, text, " ()+", false, ",", "0/1", "0/1", isFractionText,
-                       isFractionText);
+  return splitTwoParts(realPart, imaginaryPart, text, " ()+", false, ",", "0/1", "0/1", isFractionText, isFractionText);
 }

@@ -41,8 +41,8 @@ using HostResolver = HostProc(TESSAN_HOST_CALL*)(const char* name);
 // first word and the buffer's first byte belong to the host. A null handle reads as the
 // empty text. The plugin never frees or releases a HostString.
 struct HostStringRecord {
-    HostWord hostWord;  // the host's own use
-    char* buffer;       // characters start at buffer[1]
+  HostWord hostWord;  // the host's own use
+  char* buffer;       // characters start at buffer[1]
 };
 using HostString = HostStringRecord*;
 
@@ -52,10 +52,10 @@ using HostBoolean = std::uint8_t;  // Boolean result: one byte, 0 or 1
 
 // The record handed to "PluginRegisterMethod": four words in this order.
 struct HostMethodRecord {
-    HostProc entry;           // the method's entry point
-    HostProc setter;          // a setter's entry point: null in every record
-    const char* declaration;  // zero-terminated declaration in the host's syntax
-    HostWord flags;           // 4 in every record
+  HostProc entry;           // the method's entry point
+  HostProc setter;          // a setter's entry point: null in every record
+  const char* declaration;  // zero-terminated declaration in the host's syntax
+  HostWord flags;           // 4 in every record
 };
 static_assert(sizeof(HostStringRecord) == 2 * sizeof(void*), "HostString record: two words");
 static_assert(sizeof(HostMethodRecord) == 4 * sizeof(void*), "method record: four words");

@@ -13,7 +13,7 @@
 // Keeps the host's resolver, registers the interface version (skipped when the host has no
 // "RegisterPluginVersion") and runs the start routine. The host calls it once.
 extern "C" TESSAN_PLUGIN_EXPORT void TESSAN_HOST_CALL REALPluginMain(HostResolver resolver) {
-    hostSetResolver(resolver);
-    hostRegisterPluginVersion(tessanPluginVersion);
-    pluginEntry();
+  hostSetResolver(resolver);
+  hostRegisterPluginVersion(tessanPluginVersion);
+  pluginEntry();
 }

@@ -180,19 +180,15 @@ bool besselJLargeArgument(BigFloat& result, const BigFloat& nu, const BigFloat& 
   bool flag = hankelP(P, nu, x);
   const bool flagQ = hankelQ(Q, nu, x);
   flag = flag && flagQ;
-  const BigFloat value = bigFloatSqrtValue(2.0 / (x * pi)) *
-                         ((P * bigFloatCosValue(chi)) - (Q * bigFloatSinValue(chi)));
+  const BigFloat value =
+      bigFloatSqrtValue(2.0 / (x * pi)) * ((P * bigFloatCosValue(chi)) - (Q * bigFloatSinValue(chi)));
   bigFloatAssign(result, value);
   return flag;
 }
 
-void besselJSeries(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
-  ascendingSeries(result, nu, x, true);
-}
+void besselJSeries(BigFloat& result, const BigFloat& nu, const BigFloat& x) { ascendingSeries(result, nu, x, true); }
 
-void besselISeries(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
-  ascendingSeries(result, nu, x, false);
-}
+void besselISeries(BigFloat& result, const BigFloat& nu, const BigFloat& x) { ascendingSeries(result, nu, x, false); }
 
 bool besselJ(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
   BigFloat v = nu;

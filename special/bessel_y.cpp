@@ -30,8 +30,8 @@ std::int64_t floorLog2Magnitude(const BigFloat& v) {
 
 }  // namespace
 
-bool besselLogSeriesSum(BigFloat& sum, BigFloat& previous, BigFloat& t, BigFloat& hk, BigFloat& hnk,
-                        const BigFloat& w, const BigFloat& n, std::int32_t limit) {
+bool besselLogSeriesSum(BigFloat& sum, BigFloat& previous, BigFloat& t, BigFloat& hk, BigFloat& hnk, const BigFloat& w,
+                        const BigFloat& n, std::int32_t limit) {
   for (std::int32_t k = 1;; ++k) {
     sum = sum + ((hk + hnk) * t);
     if (sum == previous) return true;

@@ -89,8 +89,7 @@ bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFl
 
 // Method: the power series, term by term, with the term ratio
 // ((a + k) - 1) ((b + k) - 1) z / (((c + k) - 1) k); at most 10001 terms are added.
-bool hypergeometric2F1(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& c,
-                       const BigFloat& z) {
+bool hypergeometric2F1(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& c, const BigFloat& z) {
   static BigFloat A, B, C, Z, term, sum, previous, factor, k;
   bigFloatAssignGrow(A, a);
   bigFloatAssignGrow(B, b);

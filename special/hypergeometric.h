@@ -35,5 +35,4 @@ bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFl
 // through the term of index hypergeometric2F1TermCap + 1 written, when it had not (the
 // divergent case |z| > 1 and slow convergence near |z| = 1). c is not checked: a zero
 // (c + k) - 1 ends the sum with true. result may be any of the operands.
-bool hypergeometric2F1(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& c,
-                       const BigFloat& z);
+bool hypergeometric2F1(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& c, const BigFloat& z);

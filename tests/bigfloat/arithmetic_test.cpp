@@ -173,8 +173,8 @@ TEST(BigFloatCompare, SmallValues) {
     std::int64_t a, b;
     int compare, compareAbs;
   } cases[] = {
-      {0, -3, 1, -1}, {-3, 0, -1, 1}, {5, -5, 1, 0}, {-5, -7, 1, -1}, {0, 0, 0, 0},   {-3, -3, 0, 0},
-      {2, 3, -1, -1}, {3, 2, 1, 1},   {-5, 3, -1, 1}, {0, 4, -1, -1}, {-4, 4, -1, 0}, {7, -8, 1, -1},
+      {0, -3, 1, -1}, {-3, 0, -1, 1}, {5, -5, 1, 0},  {-5, -7, 1, -1}, {0, 0, 0, 0},   {-3, -3, 0, 0},
+      {2, 3, -1, -1}, {3, 2, 1, 1},   {-5, 3, -1, 1}, {0, 4, -1, -1},  {-4, 4, -1, 0}, {7, -8, 1, -1},
   };
   for (const auto& c : cases) {
     const BigFloat a = smallFloat(c.a), b = smallFloat(c.b);
@@ -441,19 +441,57 @@ struct NamedOp {
 
 std::vector<NamedOp> binaryOps() {
   return {
-      {"add", [](BigFloat& d, const BigFloat& a, const BigFloat& b) { bigFloatAdd(d, a, b); return true; }},
-      {"sub", [](BigFloat& d, const BigFloat& a, const BigFloat& b) { bigFloatSub(d, a, b); return true; }},
-      {"mul", [](BigFloat& d, const BigFloat& a, const BigFloat& b) { bigFloatMul(d, a, b); return true; }},
+      {"add",
+       [](BigFloat& d, const BigFloat& a, const BigFloat& b) {
+         bigFloatAdd(d, a, b);
+         return true;
+       }},
+      {"sub",
+       [](BigFloat& d, const BigFloat& a, const BigFloat& b) {
+         bigFloatSub(d, a, b);
+         return true;
+       }},
+      {"mul",
+       [](BigFloat& d, const BigFloat& a, const BigFloat& b) {
+         bigFloatMul(d, a, b);
+         return true;
+       }},
       {"div", [](BigFloat& d, const BigFloat& a, const BigFloat& b) { return bigFloatDiv(d, a, b); }},
       // The BigInt operand is the mantissa of b, taken at exponent 0.
-      {"addBigInt", [](BigFloat& d, const BigFloat& a, const BigFloat& b) { bigFloatAddBigInt(d, a, b.mantissa); return true; }},
-      {"subBigInt", [](BigFloat& d, const BigFloat& a, const BigFloat& b) { bigFloatSubBigInt(d, a, b.mantissa); return true; }},
-      {"mulBigInt", [](BigFloat& d, const BigFloat& a, const BigFloat& b) { bigFloatMulBigInt(d, a, b.mantissa); return true; }},
-      {"divBigInt", [](BigFloat& d, const BigFloat& a, const BigFloat& b) { return bigFloatDivBigInt(d, a, b.mantissa); }},
-      {"bigIntAdd", [](BigFloat& d, const BigFloat& a, const BigFloat& b) { bigIntAddBigFloat(d, a.mantissa, b); return true; }},
-      {"bigIntSub", [](BigFloat& d, const BigFloat& a, const BigFloat& b) { bigIntSubBigFloat(d, a.mantissa, b); return true; }},
-      {"bigIntMul", [](BigFloat& d, const BigFloat& a, const BigFloat& b) { bigIntMulBigFloat(d, a.mantissa, b); return true; }},
-      {"bigIntDiv", [](BigFloat& d, const BigFloat& a, const BigFloat& b) { return bigIntDivBigFloat(d, a.mantissa, b); }},
+      {"addBigInt",
+       [](BigFloat& d, const BigFloat& a, const BigFloat& b) {
+         bigFloatAddBigInt(d, a, b.mantissa);
+         return true;
+       }},
+      {"subBigInt",
+       [](BigFloat& d, const BigFloat& a, const BigFloat& b) {
+         bigFloatSubBigInt(d, a, b.mantissa);
+         return true;
+       }},
+      {"mulBigInt",
+       [](BigFloat& d, const BigFloat& a, const BigFloat& b) {
+         bigFloatMulBigInt(d, a, b.mantissa);
+         return true;
+       }},
+      {"divBigInt",
+       [](BigFloat& d, const BigFloat& a, const BigFloat& b) { return bigFloatDivBigInt(d, a, b.mantissa); }},
+      {"bigIntAdd",
+       [](BigFloat& d, const BigFloat& a, const BigFloat& b) {
+         bigIntAddBigFloat(d, a.mantissa, b);
+         return true;
+       }},
+      {"bigIntSub",
+       [](BigFloat& d, const BigFloat& a, const BigFloat& b) {
+         bigIntSubBigFloat(d, a.mantissa, b);
+         return true;
+       }},
+      {"bigIntMul",
+       [](BigFloat& d, const BigFloat& a, const BigFloat& b) {
+         bigIntMulBigFloat(d, a.mantissa, b);
+         return true;
+       }},
+      {"bigIntDiv",
+       [](BigFloat& d, const BigFloat& a, const BigFloat& b) { return bigIntDivBigFloat(d, a.mantissa, b); }},
   };
 }
 
@@ -545,7 +583,8 @@ TEST(BigFloatAllocation, SteadyStateAllocatesNothing) {
       {"div, dividend's top bit higher", [&](BigFloat& d) { bigFloatDiv(d, b, a); }},
       {"div, divisor with zero limbs", [&](BigFloat& d) { bigFloatDiv(d, b, c); }},
       {"div, one-limb divisor", [&](BigFloat& d) { bigFloatDiv(d, b, oneLimb); }},
-      {"mul, destination is both operands", [&](BigFloat& d) {
+      {"mul, destination is both operands",
+       [&](BigFloat& d) {
          if (d.mantissa.size == 0) d = a;
          bigFloatMul(d, d, d);
        }},

@@ -70,9 +70,7 @@ inline std::string hex(const Limbs& l, bool negative) {
 
 inline std::string hex(const BigInt& m) { return hex(limbsOf(m), m.size < 0); }
 
-inline std::string hex(const BigFloat& x) {
-  return hex(x.mantissa) + " e" + std::to_string(x.exponent);
-}
+inline std::string hex(const BigFloat& x) { return hex(x.mantissa) + " e" + std::to_string(x.exponent); }
 
 // The stored representation of x is exactly (sign, limbs, exponent).
 inline ::testing::AssertionResult hasRepr(const BigFloat& x, const Limbs& msFirst, std::int32_t exponent,

@@ -76,10 +76,10 @@ void toMpfr(Mpfr& out, const BigFloat& x) {
 }
 
 struct Text {
-  std::string text;     // what the parser reads
-  std::string digits;   // M, without sign, point or leading zeros ("" for zero)
+  std::string text;    // what the parser reads
+  std::string digits;  // M, without sign, point or leading zeros ("" for zero)
   bool negative = false;
-  std::int64_t e = 0;   // the decimal exponent: value = M 10^e
+  std::int64_t e = 0;  // the decimal exponent: value = M 10^e
 };
 
 class TextSource {
@@ -122,8 +122,8 @@ class TextSource {
       t.text += std::string(below(3), '0') + std::to_string(field < 0 ? -field : field);
     }
     t.digits = whole + fraction;
-    t.digits.erase(0, t.digits.find_first_not_of('0') == std::string::npos ? t.digits.size()
-                                                                            : t.digits.find_first_not_of('0'));
+    t.digits.erase(
+        0, t.digits.find_first_not_of('0') == std::string::npos ? t.digits.size() : t.digits.find_first_not_of('0'));
     t.e = field - static_cast<std::int64_t>(fraction.size());
     return t;
   }

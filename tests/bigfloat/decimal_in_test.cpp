@@ -21,13 +21,13 @@ TEST(CheckNumberSyntax, Table) {
     const char* text;
     bool ok;
   } cases[] = {
-      {"12", true},     {"-0.5", true},  {".5", true},     {"5.", true},      {"1.5e-7", true},  {"3E+2", true},
-      {"2.e5", true},   {"+", true},     {"-", true},      {".", true},       {"5e", true},      {"1e", true},
-      {"1ee5", true},   {"1e+5", true},  {"-.5e-3", true}, {"007", true},     {"1E05", true},
-      {"", false},      {".e5", false},  {"e5", false},    {"E5", false},     {"5e.1", false},   {"1 2", false},
-      {" 1", false},    {"1-2", false},  {"5.5.5", false}, {"..5", false},    {"+-5", false},    {"1e5.", false},
-      {"1e5e", false},  {"1e+-5", false}, {"1e5-", false}, {"+.e5", false},   {"-e5", false},    {"1x", false},
-      {"0x10", false},  {"1,5", false},  {"inf", false},   {"nan", false},
+      {"12", true},     {"-0.5", true},   {".5", true},     {"5.", true},    {"1.5e-7", true}, {"3E+2", true},
+      {"2.e5", true},   {"+", true},      {"-", true},      {".", true},     {"5e", true},     {"1e", true},
+      {"1ee5", true},   {"1e+5", true},   {"-.5e-3", true}, {"007", true},   {"1E05", true},   {"", false},
+      {".e5", false},   {"e5", false},    {"E5", false},    {"5e.1", false}, {"1 2", false},   {" 1", false},
+      {"1-2", false},   {"5.5.5", false}, {"..5", false},   {"+-5", false},  {"1e5.", false},  {"1e5e", false},
+      {"1e+-5", false}, {"1e5-", false},  {"+.e5", false},  {"-e5", false},  {"1x", false},    {"0x10", false},
+      {"1,5", false},   {"inf", false},   {"nan", false},
   };
   for (const Case& c : cases) EXPECT_EQ(checkNumberSyntax(c.text), c.ok) << '"' << c.text << '"';
   EXPECT_FALSE(checkNumberSyntax(nullptr));
@@ -83,12 +83,32 @@ TEST(BigFloatParseDecimal, ZerosAndSignsAlone) {
 
 TEST(BigFloatParseDecimal, RefusalsLeaveTheDestinationAlone) {
   const char* texts[] = {
-      "",          ".e5",       "e5",           "5e.1",        "1 2",         "1-2",         "5.5.5", "..5",
-      "1e",        "1ee5",      "5e",           "1e+",         "1e-",         "1E",
+      "",
+      ".e5",
+      "e5",
+      "5e.1",
+      "1 2",
+      "1-2",
+      "5.5.5",
+      "..5",
+      "1e",
+      "1ee5",
+      "5e",
+      "1e+",
+      "1e-",
+      "1E",
       // decimal exponents outside the signed 32-bit range once the fraction digits count
-      "1e2147483648", "1e-2147483649", "0.1e-2147483648", "1e99999999999999999999999", "1e-99999999999999999999",
+      "1e2147483648",
+      "1e-2147483649",
+      "0.1e-2147483648",
+      "1e99999999999999999999999",
+      "1e-99999999999999999999",
       // values whose binary exponent leaves the range
-      "1e2147483647", "1e646456993", "9e646456992", "1e-2147483648", "1e-646457000",
+      "1e2147483647",
+      "1e646456993",
+      "9e646456992",
+      "1e-2147483648",
+      "1e-646457000",
   };
   for (const char* t : texts) {
     PrecisionGuard p(4);
@@ -208,17 +228,17 @@ TEST(BigFloatToIntExact, Table) {
   } cases[] = {
       {smallFloat(7), true, 7},
       {smallFloat(-7), true, -7},
-      {smallFloat(15, -1), false, 0},                    // 7.5
-      {smallFloat(1, 31), false, 0},                     // 2^31
-      {smallFloat(-1, 31), false, 0},                    // -2^31
+      {smallFloat(15, -1), false, 0},  // 7.5
+      {smallFloat(1, 31), false, 0},   // 2^31
+      {smallFloat(-1, 31), false, 0},  // -2^31
       {smallFloat(0x7FFFFFFF), true, INT32_MAX},
       {smallFloat(-0x7FFFFFFF), true, -INT32_MAX},
       {smallFloat(0), true, 0},
-      {smallFloat(3, 2), true, 12},                      // (3, 2): 12
-      {smallFloat(24, -1), true, 12},                    // (24, -1): 12
-      {smallFloat(1, -1), false, 0},                     // 0.5
-      {makeFloat({7, 0, 0, 0, 0, 1}, -160), true, 7},    // 7 + 2^-160: equal at P = 4
-      {makeFloat({7, 0, 0, 1}, -96), false, 0},          // 7 + 2^-96: not equal at P = 4
+      {smallFloat(3, 2), true, 12},                    // (3, 2): 12
+      {smallFloat(24, -1), true, 12},                  // (24, -1): 12
+      {smallFloat(1, -1), false, 0},                   // 0.5
+      {makeFloat({7, 0, 0, 0, 0, 1}, -160), true, 7},  // 7 + 2^-160: equal at P = 4
+      {makeFloat({7, 0, 0, 1}, -96), false, 0},        // 7 + 2^-96: not equal at P = 4
       {makeFloat({0x7FFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}, -128), false, 0},
   };
   for (const Case& c : cases) {

@@ -228,7 +228,8 @@ TEST_F(DecimalOutMpfr, RandomValues) {
   const std::uint64_t iters = 3000 * kIters;
   for (std::uint64_t i = 0; i < iters && !HasFailure(); ++i) {
     const std::int32_t p = kPrecisions[g.below(std::size(kPrecisions))];
-    const std::int32_t size = g.below(2) != 0 ? p : static_cast<std::int32_t>(1 + g.below(static_cast<std::uint64_t>(p)));
+    const std::int32_t size =
+        g.below(2) != 0 ? p : static_cast<std::int32_t>(1 + g.below(static_cast<std::uint64_t>(p)));
     const std::int64_t span = std::int64_t{1} << (1 + 2 * g.below(15));  // 2 to 2^29
     const BigFloat x = g.randomValue(size, span);
     const std::int32_t n = static_cast<std::int32_t>(1 + g.below(static_cast<std::uint64_t>(digitsWithin(p))));

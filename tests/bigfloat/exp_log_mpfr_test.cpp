@@ -212,8 +212,7 @@ TEST_P(ExpLogMpfr, Ln) {
       case 1:  // around the scaling bounds 0.75 and 1.5
         x = ops.mantissa(len, ops.below(2) == 0 ? 0 : 1);
         break;
-      default:
-        x = ops.mantissa(len, static_cast<std::int32_t>(ops.below(401)) - 200);
+      default: x = ops.mantissa(len, static_cast<std::int32_t>(ops.below(401)) - 200);
     }
     BigFloat r;
     bigFloatLn(r, x);

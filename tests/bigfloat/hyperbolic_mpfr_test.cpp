@@ -201,7 +201,8 @@ TEST_P(HyperbolicMpfr, Inverses) {
     }
     // acosh: 1 + 2^-j m (near 1) or x from 1 to 2^40.
     {
-      const BigFloat x = ops.below(3) == 0 ? ops.nearOne(p, true) : ops.mantissa(p, static_cast<std::int32_t>(ops.below(40)) + 1);
+      const BigFloat x =
+          ops.below(3) == 0 ? ops.nearOne(p, true) : ops.mantissa(p, static_cast<std::int32_t>(ops.below(40)) + 1);
       toMpfr(xm, x);
       mpfr_acosh(exact.get(), xm.get(), MPFR_RNDN);
       const double v = asDouble(exact);
@@ -222,7 +223,8 @@ TEST_P(HyperbolicMpfr, Inverses) {
     }
     // atanh: |x| from 2^-20 up to 1 - 2^-32P.
     {
-      BigFloat x = ops.below(3) == 0 ? ops.nearOne(p, false) : ops.mantissa(p, -static_cast<std::int32_t>(ops.below(21)));
+      BigFloat x =
+          ops.below(3) == 0 ? ops.nearOne(p, false) : ops.mantissa(p, -static_cast<std::int32_t>(ops.below(21)));
       if (ops.below(2) == 0) x.mantissa.size = -x.mantissa.size;
       toMpfr(xm, x);
       mpfr_atanh(exact.get(), xm.get(), MPFR_RNDN);
@@ -276,7 +278,8 @@ TEST_P(HyperbolicMpfr, Identities) {
     BigFloat t, back;
     bigFloatTanh(t, y);
     bigFloatAtanh(back, t);
-    const double tripBound = (sinhBound(p, yd) + coshBound(p, yd) + 2) * std::sinh(2 * std::fabs(yd)) / (2 * std::fabs(yd)) + 1;
+    const double tripBound =
+        (sinhBound(p, yd) + coshBound(p, yd) + 2) * std::sinh(2 * std::fabs(yd)) / (2 * std::fabs(yd)) + 1;
     const double tripErr = ulpError(back, ym.get(), p);
     worstRoundTrip = std::max(worstRoundTrip, tripErr / tripBound);
     EXPECT_LE(tripErr, tripBound) << "atanh(tanh y) at " << p << " limbs, y = " << hex(y);

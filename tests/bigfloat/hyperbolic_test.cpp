@@ -216,10 +216,10 @@ TEST(Hyperbolic, GuardLimbsKeptInTheInverses) {
     std::uint32_t limbs;
   };
   const Case cases[] = {
-      {"asinh series", bigFloatAsinh, "0.05", 7}, {"asinh ln", bigFloatAsinh, "0.7", 7},
+      {"asinh series", bigFloatAsinh, "0.05", 7},   {"asinh ln", bigFloatAsinh, "0.7", 7},
       {"asinh ln 2a", bigFloatAsinh, "1e30005", 7}, {"acosh", bigFloatAcosh, "1.5", 7},
       {"acosh ln 2x", bigFloatAcosh, "1e30005", 7}, {"atanh series", bigFloatAtanh, "0.05", 8},
-      {"atanh ln", bigFloatAtanh, "0.7", 8},      {"tanh", bigFloatTanh, "0.7", 6},
+      {"atanh ln", bigFloatAtanh, "0.7", 8},        {"tanh", bigFloatTanh, "0.7", 6},
   };
   for (const Case& c : cases) {
     BigFloat r;
@@ -240,9 +240,9 @@ TEST(Hyperbolic, GuardLimbsKeptInTheInverses) {
 
 struct Reference {
   const char* function;
-  const char* x;      // the argument as decimal text, read at P limbs
-  const char* value;  // f at the decimal value, 80 digits
-  const char* slope;  // f' there, to move the value to the stored argument
+  const char* x;       // the argument as decimal text, read at P limbs
+  const char* value;   // f at the decimal value, 80 digits
+  const char* slope;   // f' there, to move the value to the stored argument
   std::int64_t units;  // allowed error in units of the last place at P limbs
 };
 

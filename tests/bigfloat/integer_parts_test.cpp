@@ -41,17 +41,17 @@ TEST(BigFloatFloorCeil, Table) {
     std::int64_t floor, ceil;
   };
   const Case cases[] = {
-      {smallFloat(5, -1), 2, 3},            // 2.5
-      {smallFloat(-5, -1), -3, -2},         // -2.5
-      {smallFloat(-1, -1), -1, 0},          // -0.5
-      {smallFloat(1, -1), 0, 1},            // 0.5
-      {smallFloat(-12, -2), -3, -3},        // -3 with a negative exponent
-      {smallFloat(12, -2), 3, 3},           // 3 likewise
-      {spread(-3, 4), -3, -3},              // -3 over four limbs
-      {smallFloat(-1, -200), -1, 0},        // every bit below 2^0
+      {smallFloat(5, -1), 2, 3},      // 2.5
+      {smallFloat(-5, -1), -3, -2},   // -2.5
+      {smallFloat(-1, -1), -1, 0},    // -0.5
+      {smallFloat(1, -1), 0, 1},      // 0.5
+      {smallFloat(-12, -2), -3, -3},  // -3 with a negative exponent
+      {smallFloat(12, -2), 3, 3},     // 3 likewise
+      {spread(-3, 4), -3, -3},        // -3 over four limbs
+      {smallFloat(-1, -200), -1, 0},  // every bit below 2^0
       {smallFloat(1, -200), 0, 1},
       {smallFloat(0), 0, 0},
-      {smallFloat(7, 3), 56, 56},           // positive exponent: taken as it is
+      {smallFloat(7, 3), 56, 56},  // positive exponent: taken as it is
       {makeFloat({0x80000000, 0x00000001}, -32), 0x80000000ll, 0x80000001ll},
       {makeFloat({0x80000000, 0x00000001}, -32, true), -0x80000001ll, -0x80000000ll},
   };
@@ -122,11 +122,10 @@ TEST(BigFloatIsEven, Table) {
     bool even;
   };
   const Case cases[] = {
-      {smallFloat(6), true},     {smallFloat(7), false},          {smallFloat(1, 3), true},
-      {smallFloat(0), true},     {smallFloat(-7), false},         {smallFloat(-8), true},
-      {smallFloat(12, -1), true},  // 6 with a negative exponent
-      {smallFloat(14, -1), false},  // 7 likewise
-      {spread(7, 3), false},     {spread(10, 3), true},           {smallFloat(0x100000001ll), false},
+      {smallFloat(6), true},       {smallFloat(7), false}, {smallFloat(1, 3), true},           {smallFloat(0), true},
+      {smallFloat(-7), false},     {smallFloat(-8), true}, {smallFloat(12, -1), true},  // 6 with a negative exponent
+      {smallFloat(14, -1), false},                                                      // 7 likewise
+      {spread(7, 3), false},       {spread(10, 3), true},  {smallFloat(0x100000001ll), false},
   };
   for (const Case& c : cases) EXPECT_EQ(bigFloatIsEven(c.x), c.even) << hex(c.x);
 }
@@ -144,11 +143,11 @@ TEST(BigFloatToInt, Table) {
       {smallFloat(3, 1), 6},
       {smallFloat(3, -2), 0},
       {smallFloat(0), 0},
-      {smallFloat(1, 31), INT32_MIN},                         // no range check
+      {smallFloat(1, 31), INT32_MIN},  // no range check
       {smallFloat(-1, 31), INT32_MIN},
       {smallFloat(-0x7FFFFFFF), -0x7FFFFFFF},
       {smallFloat(1, 40), 0},
-      {smallFloat(1, 1 << 30), 0},                            // no giant shift is made
+      {smallFloat(1, 1 << 30), 0},  // no giant shift is made
       {spread(-123456, 5), -123456},
       {makeFloat({0x12345678, 0x9ABCDEF0}, -4), static_cast<std::int32_t>(0x89ABCDEF)},
   };
@@ -218,9 +217,8 @@ TEST(BigFloatSqrt, SpecialValuesAndTruncation) {
   EXPECT_TRUE(sameRepr(r8, r2));
 
   // The parity shift carries a full 2P-limb mantissa into a further limb: P + 1 limbs.
-  const BigFloat full = makeFloat({0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
-                                   0xFFFFFFFF},
-                                  -255);
+  const BigFloat full =
+      makeFloat({0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF}, -255);
   bigFloatSqrt(d, full);
   EXPECT_EQ(bigIntLength(d.mantissa), 5u) << hex(d);
   EXPECT_EQ(workingLimbs, 4);

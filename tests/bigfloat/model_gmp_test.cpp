@@ -343,9 +343,7 @@ class Gen {
         b.e = floorLog2(a) - gap - (static_cast<std::int64_t>(mpz_sizeinbase(b.m.v, 2)) - 1);
         break;
       }
-      case 3:
-        b.e = a.e + range(-64, 64);
-        break;
+      case 3: b.e = a.e + range(-64, 64); break;
       default: {  // a itself, its negative, another representation, or a change beyond P
         b = a;
         if (chance(2)) mpz_neg(b.m.v, b.m.v);

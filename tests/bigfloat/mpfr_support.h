@@ -21,7 +21,6 @@ inline std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
   return std::strtoull(s, nullptr, 0);
 }
 
-
 class Mpfr {
  public:
   explicit Mpfr(mpfr_prec_t prec) { mpfr_init2(x_, prec); }

@@ -196,13 +196,13 @@ TEST(BigFloatComparisons, AllRightOperandKinds) {
   const BigFloat tenthWide("0.1");
   struct Case {
     BigFloat a;
-    BigFloat b;   // the right operand as a BigFloat
-    int sign;     // a compared with b
+    BigFloat b;  // the right operand as a BigFloat
+    int sign;    // a compared with b
   } cases[] = {
-      {smallFloat(5), smallFloat(5), 0},          {smallFloat(5), smallFloat(-5), 1},
-      {smallFloat(-5), smallFloat(-7), 1},        {smallFloat(0), smallFloat(-3), 1},
-      {smallFloat(-3), smallFloat(0), -1},        {smallFloat(6), smallFloat(3, 1), 0},
-      {smallFloat(3, -1), smallFloat(2), -1},     {tenthWide, tenth, 0},
+      {smallFloat(5), smallFloat(5), 0},      {smallFloat(5), smallFloat(-5), 1},
+      {smallFloat(-5), smallFloat(-7), 1},    {smallFloat(0), smallFloat(-3), 1},
+      {smallFloat(-3), smallFloat(0), -1},    {smallFloat(6), smallFloat(3, 1), 0},
+      {smallFloat(3, -1), smallFloat(2), -1}, {tenthWide, tenth, 0},
   };
   for (const Case& c : cases) {
     const BigFloat& b = c.b;
@@ -281,17 +281,59 @@ TEST(BigFloatOperators, MatchTheCoreRoutinesInBothOrders) {
     };
     BigFloat got[10];
     switch (k) {
-      case 0: got[0] = a + b; got[1] = a + n; got[2] = n + a; got[3] = a + d; got[4] = d + a; break;
-      case 1: got[0] = a - b; got[1] = a - n; got[2] = n - a; got[3] = a - d; got[4] = d - a; break;
-      case 2: got[0] = a * b; got[1] = a * n; got[2] = n * a; got[3] = a * d; got[4] = d * a; break;
-      default: got[0] = a / b; got[1] = a / n; got[2] = n / a; got[3] = a / d; got[4] = d / a;
+      case 0:
+        got[0] = a + b;
+        got[1] = a + n;
+        got[2] = n + a;
+        got[3] = a + d;
+        got[4] = d + a;
+        break;
+      case 1:
+        got[0] = a - b;
+        got[1] = a - n;
+        got[2] = n - a;
+        got[3] = a - d;
+        got[4] = d - a;
+        break;
+      case 2:
+        got[0] = a * b;
+        got[1] = a * n;
+        got[2] = n * a;
+        got[3] = a * d;
+        got[4] = d * a;
+        break;
+      default:
+        got[0] = a / b;
+        got[1] = a / n;
+        got[2] = n / a;
+        got[3] = a / d;
+        got[4] = d / a;
     }
     BigFloat c0 = a, c1 = a, c2 = a, c3 = a;
     switch (k) {
-      case 0: c0 += b; c1 += n; c2 += d; c3 += c3; break;
-      case 1: c0 -= b; c1 -= n; c2 -= d; c3 -= c3; break;
-      case 2: c0 *= b; c1 *= n; c2 *= d; c3 *= c3; break;
-      default: c0 /= b; c1 /= n; c2 /= d; c3 /= c3;
+      case 0:
+        c0 += b;
+        c1 += n;
+        c2 += d;
+        c3 += c3;
+        break;
+      case 1:
+        c0 -= b;
+        c1 -= n;
+        c2 -= d;
+        c3 -= c3;
+        break;
+      case 2:
+        c0 *= b;
+        c1 *= n;
+        c2 *= d;
+        c3 *= c3;
+        break;
+      default:
+        c0 /= b;
+        c1 /= n;
+        c2 /= d;
+        c3 /= c3;
     }
     EXPECT_TRUE(sameRepr(got[0], want(a, b))) << names[k];
     EXPECT_TRUE(sameRepr(got[1], want(a, nv))) << names[k];

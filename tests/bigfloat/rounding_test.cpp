@@ -27,7 +27,13 @@ struct RoundCase {
 };
 
 const RoundCase kRoundCases[] = {
-    {"1.5 * 2^32: left-justified, zero low limb dropped, exact", 1, {0x00000001, 0x80000000}, 0, false, {0xC0000000}, 1},
+    {"1.5 * 2^32: left-justified, zero low limb dropped, exact",
+     1,
+     {0x00000001, 0x80000000},
+     0,
+     false,
+     {0xC0000000},
+     1},
     {"first discarded bit 0: truncated", 1, {0x80000001, 0x7FFFFFFF}, 0, false, {0x80000001}, 32},
     {"tie rounds up", 1, {0x80000001, 0x80000000}, 0, false, {0x80000002}, 32},
     {"negative tie rounds away from zero", 1, {0x80000001, 0x80000000}, 0, true, {0x80000002}, 32},
@@ -37,18 +43,48 @@ const RoundCase kRoundCases[] = {
     {"short mantissa untouched (not reduced to 3 * 2^1)", 4, {0x00000006}, 0, false, {0x00000006}, 0},
     {"short negative mantissa untouched", 1, {0x00000006}, -9, true, {0x00000006}, -9},
     {"all ones over two kept limbs", 2, {0xFFFFFFFF, 0xFFFFFFFF, 0x80000000}, -5, false, {0x00000001}, 91},
-    {"all ones only after left-justification", 2, {0x00000003, 0xFFFFFFFF, 0xFFFFFFFF, 0x7FFFFFFF}, 0, false,
-     {0x00000001}, 98},
-    {"carry leaves a zero low kept limb, which stays", 2, {0x80000000, 0xFFFFFFFF, 0x80000000}, 0, false,
-     {0x80000001, 0x00000000}, 32},
-    {"left-justify then exact zero-limb removal fits P", 3, {0x12345678, 0x9ABCDEF0, 0x0FEDCBA9, 0, 0}, 0, false,
-     {0x91A2B3C4, 0xD5E6F780, 0x7F6E5D48}, 61},
-    {"no sticky bit: first discarded 0, rest ones", 3, {0x80000000, 0x00000000, 0x00000001, 0x7FFFFFFF, 0xFFFFFFFF},
-     0, false, {0x80000000, 0x00000000, 0x00000001}, 64},
-    {"negative carry through two limbs", 3, {0x80000000, 0xFFFFFFFF, 0xFFFFFFFF, 0x80000000}, 0, true,
-     {0x80000001, 0x00000000, 0x00000000}, 32},
-    {"zero top limbs dropped before the length test", 1, {0x00000000, 0x00000000, 0x00000001, 0x80000000}, 0, false,
-     {0xC0000000}, 1},
+    {"all ones only after left-justification",
+     2,
+     {0x00000003, 0xFFFFFFFF, 0xFFFFFFFF, 0x7FFFFFFF},
+     0,
+     false,
+     {0x00000001},
+     98},
+    {"carry leaves a zero low kept limb, which stays",
+     2,
+     {0x80000000, 0xFFFFFFFF, 0x80000000},
+     0,
+     false,
+     {0x80000001, 0x00000000},
+     32},
+    {"left-justify then exact zero-limb removal fits P",
+     3,
+     {0x12345678, 0x9ABCDEF0, 0x0FEDCBA9, 0, 0},
+     0,
+     false,
+     {0x91A2B3C4, 0xD5E6F780, 0x7F6E5D48},
+     61},
+    {"no sticky bit: first discarded 0, rest ones",
+     3,
+     {0x80000000, 0x00000000, 0x00000001, 0x7FFFFFFF, 0xFFFFFFFF},
+     0,
+     false,
+     {0x80000000, 0x00000000, 0x00000001},
+     64},
+    {"negative carry through two limbs",
+     3,
+     {0x80000000, 0xFFFFFFFF, 0xFFFFFFFF, 0x80000000},
+     0,
+     true,
+     {0x80000001, 0x00000000, 0x00000000},
+     32},
+    {"zero top limbs dropped before the length test",
+     1,
+     {0x00000000, 0x00000000, 0x00000001, 0x80000000},
+     0,
+     false,
+     {0xC0000000},
+     1},
 };
 
 TEST(BigFloatRounding, LimbPatterns) {
@@ -93,9 +129,7 @@ TEST(BigFloatRounding, ExponentWrapsInRounding) {
 }
 
 TEST(BigFloatSettings, OutputDigits) {
-  const struct {
-    std::int32_t in, out;
-  } cases[] = {{0, 16}, {-20, 20}, {20, 20}, {1, 1}, {-1, 1}, {30000, 30000}};
+  const struct { std::int32_t in, out; } cases[] = {{0, 16}, {-20, 20}, {20, 20}, {1, 1}, {-1, 1}, {30000, 30000}};
   for (const auto& c : cases) {
     setOutputDigits(c.in);
     EXPECT_EQ(getOutputDigits(), c.out) << "setOutputDigits(" << c.in << ")";
@@ -138,9 +172,8 @@ TEST(BigFloatBits, IntBitLength) {
   const struct {
     std::int32_t n;
     int bits;
-  } cases[] = {{0, 0},          {1, 1},          {-1, 1},          {2, 2},        {3, 2},
-               {-5, 3},         {1 << 30, 31},   {INT32_MAX, 31},  {-INT32_MAX, 31},
-               {INT32_MIN, 0}};
+  } cases[] = {{0, 0},  {1, 1},        {-1, 1},         {2, 2},           {3, 2},
+               {-5, 3}, {1 << 30, 31}, {INT32_MAX, 31}, {-INT32_MAX, 31}, {INT32_MIN, 0}};
   for (const auto& c : cases) EXPECT_EQ(intBitLength(c.n), c.bits) << "intBitLength(" << c.n << ")";
 }
 

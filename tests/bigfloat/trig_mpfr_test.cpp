@@ -88,7 +88,9 @@ double cosineBound(std::int32_t p, double absX, std::int64_t log2V) {
 
 // The arctangent's own error at P + 2 limbs in its units: halvings, series, scaling,
 // the complement (which at most doubles a relative error), rounded back.
-double atanBound(std::int32_t p) { return 0.5 + (4 * (10 * 12 + seriesBound(32.0 * (p + 2) / 13 + 4)) + 8) / (kTwo32 * kTwo32); }
+double atanBound(std::int32_t p) {
+  return 0.5 + (4 * (10 * 12 + seriesBound(32.0 * (p + 2) / 13 + 4)) + 8) / (kTwo32 * kTwo32);
+}
 
 // Random operands: mantissas of P limbs with runs of equal bits, limbs of all zeros or
 // all ones, the top bit set.
@@ -261,8 +263,7 @@ TEST_P(TrigMpfr, ArcsineArccosine) {
       const double bound = atanBound(p) + 0.01 + condUnits / scale;
       const double err = ulpError(r, exact, p);
       worst[f] = std::max(worst[f], err / bound);
-      EXPECT_LE(err, bound) << (f == 0 ? "asin" : "acos") << " at " << p << " limbs, x = " << hex(x) << ": "
-                            << hex(r);
+      EXPECT_LE(err, bound) << (f == 0 ? "asin" : "acos") << " at " << p << " limbs, x = " << hex(x) << ": " << hex(r);
       EXPECT_LE(bigIntLength(r.mantissa), static_cast<std::uint32_t>(p));
     }
   }

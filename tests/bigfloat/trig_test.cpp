@@ -128,9 +128,15 @@ TEST(Trig, Atan2Quadrants) {
   bigFloatSub(threeQuarters, pi, a1);
   bigFloatSub(minusThreeQuarters, a1, pi);
   const Case cases[] = {
-      {1, -1, threeQuarters},     {-1, -1, minusThreeQuarters}, {0, -5, pi},
-      {0, 5, BigFloat()},         {-2, 0, negated(scaled(pi, -1))}, {3, 0, scaled(pi, -1)},
-      {0, 0, BigFloat()},         {1, 1, a1},                    {-1, 1, negated(a1)},
+      {1, -1, threeQuarters},
+      {-1, -1, minusThreeQuarters},
+      {0, -5, pi},
+      {0, 5, BigFloat()},
+      {-2, 0, negated(scaled(pi, -1))},
+      {3, 0, scaled(pi, -1)},
+      {0, 0, BigFloat()},
+      {1, 1, a1},
+      {-1, 1, negated(a1)},
   };
   for (const Case& c : cases) {
     BigFloat r;
@@ -148,9 +154,9 @@ TEST(Trig, Atan2Quadrants) {
 
 struct Reference {
   const char* function;
-  const char* x;      // the argument as decimal text, read at P limbs
-  const char* value;  // f at the decimal value, 80 digits
-  const char* slope;  // f' there, to move the value to the stored argument
+  const char* x;       // the argument as decimal text, read at P limbs
+  const char* value;   // f at the decimal value, 80 digits
+  const char* slope;   // f' there, to move the value to the stored argument
   std::int64_t units;  // allowed error in units of the last place at P limbs
 };
 
@@ -338,7 +344,7 @@ TEST(Trig, ResultsAreRoundedBackAndThePrecisionRestored) {
     bigFloatDiv(x, smallFloat(1), smallFloat(3));
   }
   ASSERT_EQ(bigIntLength(x.mantissa), 9u);
-  void (*const unary[])(BigFloat&, const BigFloat&) = {bigFloatSin, bigFloatCos, bigFloatTan,
+  void (*const unary[])(BigFloat&, const BigFloat&) = {bigFloatSin,  bigFloatCos,  bigFloatTan,
                                                        bigFloatAtan, bigFloatAsin, bigFloatAcos};
   for (auto f : unary) {
     BigFloat r;
@@ -509,9 +515,9 @@ TEST(Trig, InverseSineAboveOneIsClamped) {
 
 TEST(Trig, DestinationMayBeAnOperand) {
   PrecisionGuard guard(6);
-  void (*const unary[])(BigFloat&, const BigFloat&) = {bigFloatSin, bigFloatCos, bigFloatTan,
+  void (*const unary[])(BigFloat&, const BigFloat&) = {bigFloatSin,  bigFloatCos,  bigFloatTan,
                                                        bigFloatAtan, bigFloatAsin, bigFloatAcos};
-  BigFloat (*const byValue[])(const BigFloat&) = {bigFloatSinValue, bigFloatCosValue, bigFloatTanValue,
+  BigFloat (*const byValue[])(const BigFloat&) = {bigFloatSinValue,  bigFloatCosValue,  bigFloatTanValue,
                                                   bigFloatAtanValue, bigFloatAsinValue, bigFloatAcosValue};
   for (int i = 0; i < 6; ++i) {
     for (const char* t : {"0.3", "-0.7", "5"}) {

@@ -36,7 +36,8 @@ TEST(CheckedAllocatorDeathTest, FailedAllocationExitsWithStatusOneSilently) {
   const Case cases[] = {
       {"checkedMalloc", [] { (void)checkedMalloc(kHuge); }, true},
       {"checkedRealloc", [] { (void)checkedRealloc(checkedMalloc(16), kHuge); }, true},
-      {"limbAlloc, byte count overflows", [] { (void)limbAlloc(std::numeric_limits<std::size_t>::max() / 4 + 1); }, false},
+      {"limbAlloc, byte count overflows", [] { (void)limbAlloc(std::numeric_limits<std::size_t>::max() / 4 + 1); },
+       false},
       {"outOfMemory", [] { outOfMemory(); }, false},
   };
   for (const Case& c : cases) {

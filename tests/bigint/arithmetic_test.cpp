@@ -38,7 +38,7 @@ TEST(BigIntArithmetic, Compare) {
       {"-1", "0", 1, -1},
       {"-5", "-5", 0, 0},
       {"0", "0", 0, 0},
-      {"1_00000000", "FFFFFFFF", 1, 1},                       // the longer one is larger
+      {"1_00000000", "FFFFFFFF", 1, 1},  // the longer one is larger
       {"-1_00000000", "FFFFFFFF", 1, -1},
       {"1_00000000_00000001", "1_00000001_00000000", -1, -1},  // first difference from the top decides
       {"-7_00000000_00000001", "-7_00000000_00000002", -1, 1},
@@ -496,13 +496,21 @@ const BinaryOp kOps[] = {
        return bigIntDivSmall(d, a, v);
      },
      true, false, oneLimbB},
-    {"div", [](BigInt& d, const BigInt& a, const BigInt& b) -> std::int64_t { return bigIntDiv(d, a, b); }, true,
-     true, nonZeroB},
+    {"div", [](BigInt& d, const BigInt& a, const BigInt& b) -> std::int64_t { return bigIntDiv(d, a, b); }, true, true,
+     nonZeroB},
 };
 
 const char* const kOperands[] = {
-    "0", "7", "-7", "-3", "FFFFFFFF", "-1_00000000", "FFFFFFFF_FFFFFFFF_FFFFFFFF", "80000000_00000000_00000001",
-    "-1234_56789ABC_DEF01234_56789ABC", "3_00000000_00000000_00000000_00000005",
+    "0",
+    "7",
+    "-7",
+    "-3",
+    "FFFFFFFF",
+    "-1_00000000",
+    "FFFFFFFF_FFFFFFFF_FFFFFFFF",
+    "80000000_00000000_00000001",
+    "-1234_56789ABC_DEF01234_56789ABC",
+    "3_00000000_00000000_00000000_00000005",
 };
 
 // Every binary core function gives the same result, and an exactly sized destination,

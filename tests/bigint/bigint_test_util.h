@@ -48,7 +48,8 @@ inline std::vector<std::uint32_t> hexLimbs(std::string_view text, bool* negative
       std::size_t take = digits.size() < 8 ? digits.size() : 8;
       std::uint32_t w = 0;
       for (char c : digits.substr(digits.size() - take))
-        w = w << 4 | (c <= '9' ? static_cast<std::uint32_t>(c - '0') : static_cast<std::uint32_t>((c | 0x20) - 'a' + 10));
+        w = w << 4 |
+            (c <= '9' ? static_cast<std::uint32_t>(c - '0') : static_cast<std::uint32_t>((c | 0x20) - 'a' + 10));
       limbs.push_back(w);
       digits.remove_suffix(take);
     } while (!digits.empty());
@@ -89,8 +90,7 @@ inline std::string hex(const BigInt& x) {
 // Same signed size and the same limbs in use.
 inline ::testing::AssertionResult sameBig(const BigInt& got, const BigInt& want) {
   bool same = got.size == want.size &&
-              (got.size == 0 ||
-               std::memcmp(got.limbs, want.limbs, bigIntLength(got) * sizeof(std::uint32_t)) == 0);
+              (got.size == 0 || std::memcmp(got.limbs, want.limbs, bigIntLength(got) * sizeof(std::uint32_t)) == 0);
   if (same) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "got " << hex(got) << " (size " << got.size << "), want " << hex(want)
                                        << " (size " << want.size << ")";

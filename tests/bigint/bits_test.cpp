@@ -47,13 +47,13 @@ TEST(BigIntBits, LogicTable) {
       {"-1", "-1", Op::And, "FFFFFFFF"},
       {"-1", "0", Op::Or, "FFFFFFFF"},
       {"5", "-2", Op::And, "4"},
-      {"1_0", "-1", Op::And, "1_0"},               // width 2 limbs: the image of -1 is 2^64 - 1
+      {"1_0", "-1", Op::And, "1_0"},  // width 2 limbs: the image of -1 is 2^64 - 1
       {"-1", "1_0", Op::Or, "FFFFFFFF_FFFFFFFF"},
       {"-1", "1_0", Op::Xor, "FFFFFFFE_FFFFFFFF"},
-      {"7_0", "7_0", Op::Xor, "0"},               // normalised to zero
+      {"7_0", "7_0", Op::Xor, "0"},                // normalised to zero
       {"1_FFFFFFFF", "1_0", Op::Xor, "FFFFFFFF"},  // top limb cancels
       {"-1", "7", Op::AndInt, "7"},
-      {"1_FF", "240", Op::AndInt, "F0"},         // one limb: v meets the lowest limb
+      {"1_FF", "240", Op::AndInt, "F0"},  // one limb: v meets the lowest limb
       {"-5", "-1", Op::AndInt, "FFFFFFFB"},
       {"0", "5", Op::OrInt, "5"},
       {"0", "0", Op::OrInt, "0"},
@@ -98,16 +98,16 @@ TEST(BigIntBits, SingleBits) {
     const char* want;
   };
   const Case cases[] = {
-      {bigIntSetBit, "0", 5, "20"},          {bigIntToggleBit, "0", 0, "1"},
-      {bigIntClearBit, "0", 3, "0"},         {bigIntSetBit, "5", 1, "7"},
-      {bigIntClearBit, "7", 1, "5"},         {bigIntClearBit, "5", 1, "5"},
-      {bigIntToggleBit, "5", 0, "4"},        {bigIntSetBit, "5", -1, "5"},
-      {bigIntClearBit, "5", -1, "5"},        {bigIntToggleBit, "5", -1, "5"},
-      {bigIntSetBit, "-5", -1, "-5"},        {bigIntSetBit, "0", 64, "1_0_0"},
-      {bigIntSetBit, "1", 40, "100_1"},      {bigIntToggleBit, "100_1", 40, "1"},
-      {bigIntClearBit, "100_1", 40, "1"},    {bigIntClearBit, "7", 3, "7"},
-      {bigIntSetBit, "-5", 1, "FFFFFFFB"},   {bigIntClearBit, "-5", 0, "FFFFFFFA"},
-      {bigIntClearBit, "-5", 2, "-5"},       {bigIntToggleBit, "-1", 32, "FFFFFFFE_FFFFFFFF"},
+      {bigIntSetBit, "0", 5, "20"},        {bigIntToggleBit, "0", 0, "1"},
+      {bigIntClearBit, "0", 3, "0"},       {bigIntSetBit, "5", 1, "7"},
+      {bigIntClearBit, "7", 1, "5"},       {bigIntClearBit, "5", 1, "5"},
+      {bigIntToggleBit, "5", 0, "4"},      {bigIntSetBit, "5", -1, "5"},
+      {bigIntClearBit, "5", -1, "5"},      {bigIntToggleBit, "5", -1, "5"},
+      {bigIntSetBit, "-5", -1, "-5"},      {bigIntSetBit, "0", 64, "1_0_0"},
+      {bigIntSetBit, "1", 40, "100_1"},    {bigIntToggleBit, "100_1", 40, "1"},
+      {bigIntClearBit, "100_1", 40, "1"},  {bigIntClearBit, "7", 3, "7"},
+      {bigIntSetBit, "-5", 1, "FFFFFFFB"}, {bigIntClearBit, "-5", 0, "FFFFFFFA"},
+      {bigIntClearBit, "-5", 2, "-5"},     {bigIntToggleBit, "-1", 32, "FFFFFFFE_FFFFFFFF"},
   };
   for (const Case& c : cases) {
     const BigInt got = c.f(big(c.x), c.n);

@@ -95,7 +95,8 @@ class DigitSource {
         for (std::size_t i = 0; i < n;) {
           std::size_t run = 1 + below(30);
           const std::uint32_t kind = below(3);
-          for (; run > 0 && i < n; --run, ++i) s[i] = kind == 0 ? '0' : kind == 1 ? '9' : static_cast<char>('0' + below(10));
+          for (; run > 0 && i < n; --run, ++i)
+            s[i] = kind == 0 ? '0' : kind == 1 ? '9' : static_cast<char>('0' + below(10));
         }
         break;
       default:
@@ -148,7 +149,8 @@ TEST(BigIntDecimalGmp, ReadsPaddedAndDecoratedTexts) {
     const std::string digits = src.digits();
     const bool negative = src.below(2) == 0;
     std::string text = std::string(src.below(12), '0') + digits;
-    for (std::uint32_t k = src.below(4); k > 0; --k) text.insert(src.below(static_cast<std::uint32_t>(text.size())), " ");
+    for (std::uint32_t k = src.below(4); k > 0; --k)
+      text.insert(src.below(static_cast<std::uint32_t>(text.size())), " ");
     text = (negative ? "-" : src.below(2) == 0 ? "+" : "") + text;
     if (src.below(2) == 0) text += "." + src.digits().substr(0, 30);
     Mpz z;

@@ -37,7 +37,7 @@ TEST(BigIntToString, EdgeCases) {
       {"3B9AC9FF", "999999999"},
       {"3B9ACA00", "1000000000"},
       {"100000000", "4294967296"},
-      {"DE0B6B3A7640007", "1000000000000000007"},                  // 10^18 + 7: a zero chunk
+      {"DE0B6B3A7640007", "1000000000000000007"},  // 10^18 + 7: a zero chunk
       {"-FFFFFFFFFFFFFFFF", "-18446744073709551615"},
       {"C097CE7BC90715B34B9F1000000000", "1000000000000000000000000000000000000"},  // 10^36
   };
@@ -92,36 +92,37 @@ TEST_P(BigIntFromStringTable, ReadsOrRefuses) {
   EXPECT_TRUE(sameBig(z, big(c.hexValue)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, BigIntFromStringTable,
-    ::testing::Values(
-        // zeros
-        ReadCase{"", true, "0"}, ReadCase{"0", true, "0"}, ReadCase{"-0", true, "0"}, ReadCase{"000", true, "0"},
-        ReadCase{"+", true, "0"}, ReadCase{"-", true, "0"}, ReadCase{".5", true, "0"}, ReadCase{"-.5", true, "0"},
-        ReadCase{"+.", true, "0"}, ReadCase{" .", true, "0"}, ReadCase{"-0.9", true, "0"},
-        // blanks, signs, points
-        ReadCase{"  42 ", true, "2A"}, ReadCase{"4 2", true, "2A"}, ReadCase{"+17", true, "11"},
-        ReadCase{"-0012", true, "-C"}, ReadCase{"12.99", true, "C"}, ReadCase{"-12.9", true, "-C"},
-        ReadCase{"1.2.3", true, "1"}, ReadCase{"1 234", true, "4D2"},
-        // refusals
-        ReadCase{"12a", false, "0"}, ReadCase{"--5", false, "0"}, ReadCase{"+-5", false, "0"},
-        ReadCase{"0x10", false, "0"}, ReadCase{"   ", false, "0"}, ReadCase{"a1.5", false, "0"},
-        // a point with something other than nothing or a lone sign before it
-        ReadCase{"abc.5", false, "0"}, ReadCase{"x.", false, "0"}, ReadCase{"--.5", false, "0"},
-        ReadCase{"+-.", false, "0"}, ReadCase{"- -.1", false, "0"},
-        // limb boundaries
-        ReadCase{"4294967295", true, "FFFFFFFF"}, ReadCase{"4294967296", true, "100000000"},
-        ReadCase{"18446744073709551615", true, "FFFFFFFFFFFFFFFF"},
-        ReadCase{"-18446744073709551616", true, "-10000000000000000"},
-        ReadCase{"79228162514264337593543950336", true, "1000000000000000000000000"},
-        // exponent forms: the decimal number parser, then truncation toward zero
-        ReadCase{"1e2", true, "64"}, ReadCase{"1.5e1", true, "F"}, ReadCase{"-2.5E0", true, "-2"},
-        ReadCase{"1e-1", true, "0"}, ReadCase{"12345e-2", true, "7B"}, ReadCase{"1e0000000000000000000002", true, "64"},
-        ReadCase{"1e20", true, "56BC75E2D63100000"}, ReadCase{"1 e2", false, "0"}, ReadCase{"1e", false, "0"},
-        ReadCase{"1ee5", false, "0"}, ReadCase{"e5", false, "0"},
-        // exponents outside the 32-bit range
-        ReadCase{"1e2147483648", false, "0"}, ReadCase{"1e-2147483649", false, "0"},
-        ReadCase{"1e99999999999999999999", false, "0"}, ReadCase{"1e646456993", false, "0"}));
+INSTANTIATE_TEST_SUITE_P(Texts, BigIntFromStringTable,
+                         ::testing::Values(
+                             // zeros
+                             ReadCase{"", true, "0"}, ReadCase{"0", true, "0"}, ReadCase{"-0", true, "0"},
+                             ReadCase{"000", true, "0"}, ReadCase{"+", true, "0"}, ReadCase{"-", true, "0"},
+                             ReadCase{".5", true, "0"}, ReadCase{"-.5", true, "0"}, ReadCase{"+.", true, "0"},
+                             ReadCase{" .", true, "0"}, ReadCase{"-0.9", true, "0"},
+                             // blanks, signs, points
+                             ReadCase{"  42 ", true, "2A"}, ReadCase{"4 2", true, "2A"}, ReadCase{"+17", true, "11"},
+                             ReadCase{"-0012", true, "-C"}, ReadCase{"12.99", true, "C"}, ReadCase{"-12.9", true, "-C"},
+                             ReadCase{"1.2.3", true, "1"}, ReadCase{"1 234", true, "4D2"},
+                             // refusals
+                             ReadCase{"12a", false, "0"}, ReadCase{"--5", false, "0"}, ReadCase{"+-5", false, "0"},
+                             ReadCase{"0x10", false, "0"}, ReadCase{"   ", false, "0"}, ReadCase{"a1.5", false, "0"},
+                             // a point with something other than nothing or a lone sign before it
+                             ReadCase{"abc.5", false, "0"}, ReadCase{"x.", false, "0"}, ReadCase{"--.5", false, "0"},
+                             ReadCase{"+-.", false, "0"}, ReadCase{"- -.1", false, "0"},
+                             // limb boundaries
+                             ReadCase{"4294967295", true, "FFFFFFFF"}, ReadCase{"4294967296", true, "100000000"},
+                             ReadCase{"18446744073709551615", true, "FFFFFFFFFFFFFFFF"},
+                             ReadCase{"-18446744073709551616", true, "-10000000000000000"},
+                             ReadCase{"79228162514264337593543950336", true, "1000000000000000000000000"},
+                             // exponent forms: the decimal number parser, then truncation toward zero
+                             ReadCase{"1e2", true, "64"}, ReadCase{"1.5e1", true, "F"}, ReadCase{"-2.5E0", true, "-2"},
+                             ReadCase{"1e-1", true, "0"}, ReadCase{"12345e-2", true, "7B"},
+                             ReadCase{"1e0000000000000000000002", true, "64"},
+                             ReadCase{"1e20", true, "56BC75E2D63100000"}, ReadCase{"1 e2", false, "0"},
+                             ReadCase{"1e", false, "0"}, ReadCase{"1ee5", false, "0"}, ReadCase{"e5", false, "0"},
+                             // exponents outside the 32-bit range
+                             ReadCase{"1e2147483648", false, "0"}, ReadCase{"1e-2147483649", false, "0"},
+                             ReadCase{"1e99999999999999999999", false, "0"}, ReadCase{"1e646456993", false, "0"}));
 
 TEST(BigIntFromString, InitAndConstructGiveZeroWithoutParsing) {
   for (const char* t : {"", "0"}) {

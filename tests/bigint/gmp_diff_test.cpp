@@ -38,8 +38,8 @@ class OperandSource {
     std::size_t n;
     switch (below(8)) {
       case 0:
-      case 1: n = 1 + below(3); break;                               // 1, 2, 3
-      case 2: n = std::size_t{1} << below(9); break;                 // powers of two
+      case 1: n = 1 + below(3); break;                                 // 1, 2, 3
+      case 2: n = std::size_t{1} << below(9); break;                   // powers of two
       case 3: n = (std::size_t{1} << below(9)) + below(3) - 1; break;  // and their neighbours
       default: n = 1 + below(static_cast<std::uint32_t>(maxLimbs));
     }
@@ -98,22 +98,22 @@ class OperandSource {
 
 std::uint64_t cases(std::uint64_t base) { return base * (kIters == 0 ? 1 : kIters); }
 
-#define TESSAN_EXPECT_SAME(got, want, ...)                            \
-  do {                                                                \
-    ::testing::AssertionResult ok_ = sameBig(got, want);              \
-    if (ok_) ok_ = exactlySized(got);                                 \
-    if (!ok_) {                                                       \
-      ADD_FAILURE() << ok_.message() << "\n  " << __VA_ARGS__;        \
-      if (++failures >= kMaxFailures) return;                         \
-    }                                                                 \
+#define TESSAN_EXPECT_SAME(got, want, ...)                     \
+  do {                                                         \
+    ::testing::AssertionResult ok_ = sameBig(got, want);       \
+    if (ok_) ok_ = exactlySized(got);                          \
+    if (!ok_) {                                                \
+      ADD_FAILURE() << ok_.message() << "\n  " << __VA_ARGS__; \
+      if (++failures >= kMaxFailures) return;                  \
+    }                                                          \
   } while (0)
 
-#define TESSAN_EXPECT_TRUE(cond, ...)                                 \
-  do {                                                                \
-    if (!(cond)) {                                                    \
-      ADD_FAILURE() << #cond << "\n  " << __VA_ARGS__;                \
-      if (++failures >= kMaxFailures) return;                         \
-    }                                                                 \
+#define TESSAN_EXPECT_TRUE(cond, ...)                  \
+  do {                                                 \
+    if (!(cond)) {                                     \
+      ADD_FAILURE() << #cond << "\n  " << __VA_ARGS__; \
+      if (++failures >= kMaxFailures) return;          \
+    }                                                  \
   } while (0)
 
 TEST(BigIntVersusGmp, CompareAddSubtract) {
@@ -220,8 +220,7 @@ TEST(BigIntVersusGmp, Divide) {
     mpz_add(back.get(), back.get(), gr.get());
     TESSAN_EXPECT_TRUE(mpz_cmp(back.get(), ma.get()) == 0, "a != q b + r: " << operands());
     TESSAN_EXPECT_TRUE(mpz_cmpabs(gr.get(), mb.get()) < 0, "abs(r) >= abs(b): " << operands());
-    TESSAN_EXPECT_TRUE(mpz_sgn(gr.get()) == 0 || mpz_sgn(gr.get()) == mpz_sgn(ma.get()),
-                       "sign of r: " << operands());
+    TESSAN_EXPECT_TRUE(mpz_sgn(gr.get()) == 0 || mpz_sgn(gr.get()) == mpz_sgn(ma.get()), "sign of r: " << operands());
 
     if (bigIntLength(b) == 1) {
       BigInt lq;

@@ -73,11 +73,16 @@ class Source {
   void addOffset(Mpz& z) {
     if (below(4) == 0) {
       std::uint32_t w = word() >> below(32);
-      if (coin()) mpz_add_ui(z.get(), z.get(), w); else mpz_sub_ui(z.get(), z.get(), w);
+      if (coin())
+        mpz_add_ui(z.get(), z.get(), w);
+      else
+        mpz_sub_ui(z.get(), z.get(), w);
     } else {
       std::uint32_t d = below(5);  // offset d - 2
-      if (d >= 2) mpz_add_ui(z.get(), z.get(), d - 2);
-      else mpz_sub_ui(z.get(), z.get(), 2 - d);
+      if (d >= 2)
+        mpz_add_ui(z.get(), z.get(), d - 2);
+      else
+        mpz_sub_ui(z.get(), z.get(), 2 - d);
     }
   }
 
@@ -163,9 +168,7 @@ TEST(IntegerFunctionsGmpTest, Roots) {
         }
         break;
       }
-      default:
-        n = 31 + src.below(3);
-        src.nearPower(z, n, 1, src.below(4) != 0);
+      default: n = 31 + src.below(3); src.nearPower(z, n, 1, src.below(4) != 0);
     }
     if (src.below(10) == 0) mpz_set_ui(z.get(), src.below(3));  // 0, 1, 2
     bool negative = src.coin();
@@ -193,9 +196,10 @@ TEST(IntegerFunctionsGmpTest, Powers) {
     BigInt x = src.magnitude(src.length(6));
     if (src.below(10) == 0) x = big(src.coin() ? "1" : "0");
     if (src.coin()) x.size = -x.size;
-    std::int32_t n = src.below(4) == 0 ? static_cast<std::int32_t>(src.below(3000))
-                                       : static_cast<std::int32_t>(src.below(70)) - 5;
-    if (bigIntLength(x) * static_cast<std::uint64_t>(n > 0 ? n : 0) > 3000) n = static_cast<std::int32_t>(src.below(64));
+    std::int32_t n =
+        src.below(4) == 0 ? static_cast<std::int32_t>(src.below(3000)) : static_cast<std::int32_t>(src.below(70)) - 5;
+    if (bigIntLength(x) * static_cast<std::uint64_t>(n > 0 ? n : 0) > 3000)
+      n = static_cast<std::int32_t>(src.below(64));
     Mpz want;
     bool wantOk = true;
     Mpz mx(x);

@@ -57,11 +57,18 @@ TEST(IntegerFunctionsTest, PerfectSquare) {
     bool square;
     const char* root;
   } const cases[] = {
-      {"0", true, "0"},     {"1", true, "1"},    {"40", true, "8"},    // 64
-      {"100", true, "10"},  {"240", true, "18"},   {"90", true, "C"},  // 256, 576, 144
-      {"80", false, "0"},   {"C0", false, "0"},                        // 128, 192: the filter
-      {"140", false, "0"},                                             // 320: passes the filter
-      {"11", false, "0"},   {"-4", false, "0"},  {"-1", false, "0"},
+      {"0", true, "0"},
+      {"1", true, "1"},
+      {"40", true, "8"},  // 64
+      {"100", true, "10"},
+      {"240", true, "18"},
+      {"90", true, "C"},  // 256, 576, 144
+      {"80", false, "0"},
+      {"C0", false, "0"},   // 128, 192: the filter
+      {"140", false, "0"},  // 320: passes the filter
+      {"11", false, "0"},
+      {"-4", false, "0"},
+      {"-1", false, "0"},
       {"FFFFFFFE_00000001", true, "FFFFFFFF"},
       {"FFFFFFFE_00000002", false, "0"},
       {"1_00000000_00000000_00000000_00000000", true, "1_00000000_00000000"},
@@ -81,11 +88,22 @@ TEST(IntegerFunctionsTest, Powers) {
     bool ok;
     const char* want;
   } const cases[] = {
-      {"3", 0, true, "1"},       {"0", 0, false, "1"},     {"0", -1, false, "0"},   {"2", -1, true, "0"},
-      {"-2", 3, true, "-8"},     {"-3", 2, true, "9"},     {"1", -5, true, "1"},    {"-1", -3, true, "0"},
-      {"-1", 4, true, "1"},      {"-1", 5, true, "-1"},    {"0", 5, true, "0"},     {"7", 1, true, "7"},
-      {"2", 64, true, "1_00000000_00000000"},              {"A", 9, true, "3B9ACA00"},
-      {"-FFFFFFFF", 2, true, "FFFFFFFE_00000001"},         {"-1", 2147483647, true, "-1"},
+      {"3", 0, true, "1"},
+      {"0", 0, false, "1"},
+      {"0", -1, false, "0"},
+      {"2", -1, true, "0"},
+      {"-2", 3, true, "-8"},
+      {"-3", 2, true, "9"},
+      {"1", -5, true, "1"},
+      {"-1", -3, true, "0"},
+      {"-1", 4, true, "1"},
+      {"-1", 5, true, "-1"},
+      {"0", 5, true, "0"},
+      {"7", 1, true, "7"},
+      {"2", 64, true, "1_00000000_00000000"},
+      {"A", 9, true, "3B9ACA00"},
+      {"-FFFFFFFF", 2, true, "FFFFFFFE_00000001"},
+      {"-1", 2147483647, true, "-1"},
       {"3", 40, true, "A8B8B452_291FE821"},
   };
   for (const Case& c : cases) {
@@ -126,8 +144,13 @@ TEST(IntegerFunctionsTest, BitLengthAndFloorLog2) {
     std::int32_t bits;
     std::int32_t log2;  // unused for 0
   } const cases[] = {
-      {"0", 1, 0},          {"1", 1, 0},          {"2", 2, 1},         {"-5", 3, 2},
-      {"FFFFFFFF", 32, 31}, {"1_00000000", 33, 32}, {"-80000000_00000000_00000000", 96, 95},
+      {"0", 1, 0},
+      {"1", 1, 0},
+      {"2", 2, 1},
+      {"-5", 3, 2},
+      {"FFFFFFFF", 32, 31},
+      {"1_00000000", 33, 32},
+      {"-80000000_00000000_00000000", 96, 95},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(bigIntBitLength(big(c.x)), c.bits) << c.x;
@@ -167,17 +190,32 @@ TEST(IntegerFunctionsTest, Roots) {
     std::int32_t n;
     const char* want;
   } const cases[] = {
-      {"1B", 3, "3"},  {"1A", 3, "2"},  {"1C", 3, "3"},   {"-1B", 3, "-3"},  {"-1C", 3, "-3"},
-      {"-10", 2, "0"}, {"0", 3, "0"},   {"1", 5, "1"},    {"-1", 3, "-1"},   {"1F", 5, "1"},
-      {"-1F", 5, "-1"}, {"20", 5, "2"}, {"5", 0, "0"},    {"5", -2, "0"},    {"5", 1, "5"},
-      {"-5", 1, "-5"}, {"-5", 2, "0"},  {"10", 2, "4"},   {"F", 2, "3"},
+      {"1B", 3, "3"},
+      {"1A", 3, "2"},
+      {"1C", 3, "3"},
+      {"-1B", 3, "-3"},
+      {"-1C", 3, "-3"},
+      {"-10", 2, "0"},
+      {"0", 3, "0"},
+      {"1", 5, "1"},
+      {"-1", 3, "-1"},
+      {"1F", 5, "1"},
+      {"-1F", 5, "-1"},
+      {"20", 5, "2"},
+      {"5", 0, "0"},
+      {"5", -2, "0"},
+      {"5", 1, "5"},
+      {"-5", 1, "-5"},
+      {"-5", 2, "0"},
+      {"10", 2, "4"},
+      {"F", 2, "3"},
       {"5", 2147483647, "1"},  // the root of anything below 2^n is 1, found without forming 2^n
       {"1_00000000_00000000", 64, "2"},
       {"FFFFFFFF_FFFFFFFF", 64, "1"},
       {"FFFFFFFF_FFFFFFFF", 2, "FFFFFFFF"},
-      {"1_00000000_00000000", 3, "285145"},            // 2^64: cube root 2642245.95
+      {"1_00000000_00000000", 3, "285145"},             // 2^64: cube root 2642245.95
       {"-FFFFFFFD_00000002_FFFFFFFE", 3, "-FFFFFFFE"},  // -((2^32 - 1)^3 - 1)
-      {"FFFFFFFD_00000002_FFFFFFFF", 3, "FFFFFFFF"},   // (2^32 - 1)^3
+      {"FFFFFFFD_00000002_FFFFFFFF", 3, "FFFFFFFF"},    // (2^32 - 1)^3
   };
   for (const Case& c : cases) {
     BigInt r = big(kUntouched);
@@ -196,7 +234,7 @@ TEST(IntegerFunctionsTest, Factorial) {
       {"1", "1"},
       {"2", "2"},
       {"5", "78"},
-      {"14", "21C3677C_82B40000"},                     // 20!
+      {"14", "21C3677C_82B40000"},                    // 20!
       {"22", "DE1BC4D1_9EFCAC82_445DA75B_00000000"},  // 34!
   };
   for (const Case& c : cases) {
@@ -217,9 +255,16 @@ TEST(IntegerFunctionsTest, Binomial) {
     bool ok;
     const char* want;
   } const cases[] = {
-      {5, 2, true, "A"},    {5, 0, true, "1"},   {5, 5, true, "1"},    {5, 4, true, "5"},
-      {0, 0, true, "1"},    {2, 5, false, "0"},  {-1, 0, false, "0"},  {5, -1, false, "0"},
-      {-3, -5, false, "0"}, {100, 50, true, "1_45FF5D3B_1070380D_C8085568"},
+      {5, 2, true, "A"},
+      {5, 0, true, "1"},
+      {5, 5, true, "1"},
+      {5, 4, true, "5"},
+      {0, 0, true, "1"},
+      {2, 5, false, "0"},
+      {-1, 0, false, "0"},
+      {5, -1, false, "0"},
+      {-3, -5, false, "0"},
+      {100, 50, true, "1_45FF5D3B_1070380D_C8085568"},
       {64, 32, true, "196EC9F2_4FB04246"},  // C(64, 32) = 1832624140942590534
   };
   for (const Case& c : cases) {
@@ -261,15 +306,13 @@ TEST(IntegerFunctionsTest, DestinationMayBeAnOperand) {
       {"square", "FFFFFFFE_00000001", "0",
        [](BigInt& d, const BigInt& a, const BigInt&) { bigIntIsPerfectSquare(d, a); }},
       {"pow", "-1234_56789ABC", "0", [](BigInt& d, const BigInt& a, const BigInt&) { bigIntPow(d, a, 7); }},
-      {"powBigInt", "-3", "1B",
-       [](BigInt& d, const BigInt& a, const BigInt& b) { bigIntPowBigInt(d, a, b); }},
+      {"powBigInt", "-3", "1B", [](BigInt& d, const BigInt& a, const BigInt& b) { bigIntPowBigInt(d, a, b); }},
       {"gcd", "-2D_00000000_0000001E", "3C_00000000_00000028",
        [](BigInt& d, const BigInt& a, const BigInt& b) { bigIntGcd(d, a, b); }},
       {"root", "-1234_56789ABC_DEF01234_56789ABC", "0",
        [](BigInt& d, const BigInt& a, const BigInt&) { bigIntRoot(d, a, 5); }},
       {"factorial", "1E", "0", [](BigInt& d, const BigInt& a, const BigInt&) { bigIntFactorial(d, a); }},
-      {"binomial", "3E8", "1F4",
-       [](BigInt& d, const BigInt& a, const BigInt& b) { bigIntBinomial(d, a, b); }},
+      {"binomial", "3E8", "1F4", [](BigInt& d, const BigInt& a, const BigInt& b) { bigIntBinomial(d, a, b); }},
   };
   for (const Case& c : cases) {
     BigInt want;

@@ -35,27 +35,53 @@ void checkTo(bool (*convert)(T&, const BigInt&), const char* name, std::initiali
 
 TEST(MachineIntTest, ToMachineIntegersAtTheirRangeLimits) {
   checkTo<std::uint8_t>(bigIntToUChar, "bigIntToUChar",
-                        {{"0", true, 0}, {"FF", true, 255}, {"100", false, 0}, {"-1", false, 0},
-                         {"1_00000005", false, 0}, {"-FF", false, 0}});
+                        {{"0", true, 0},
+                         {"FF", true, 255},
+                         {"100", false, 0},
+                         {"-1", false, 0},
+                         {"1_00000005", false, 0},
+                         {"-FF", false, 0}});
   checkTo<std::int8_t>(bigIntToChar, "bigIntToChar",
-                       {{"0", true, 0}, {"7F", true, 127}, {"-80", true, -128}, {"-7F", true, -127},
-                        {"80", false, 0}, {"-81", false, 0}, {"1_00000001", false, 0}, {"-1_00000001", false, 0}});
-  checkTo<std::uint16_t>(bigIntToUShort, "bigIntToUShort",
-                         {{"0", true, 0}, {"FFFF", true, 65535}, {"10000", false, 0}, {"-1", false, 0},
-                          {"1_00000005", false, 0}});
+                       {{"0", true, 0},
+                        {"7F", true, 127},
+                        {"-80", true, -128},
+                        {"-7F", true, -127},
+                        {"80", false, 0},
+                        {"-81", false, 0},
+                        {"1_00000001", false, 0},
+                        {"-1_00000001", false, 0}});
+  checkTo<std::uint16_t>(
+      bigIntToUShort, "bigIntToUShort",
+      {{"0", true, 0}, {"FFFF", true, 65535}, {"10000", false, 0}, {"-1", false, 0}, {"1_00000005", false, 0}});
   checkTo<std::int16_t>(bigIntToShort, "bigIntToShort",
-                        {{"0", true, 0}, {"7FFF", true, 32767}, {"-8000", true, -32768}, {"8000", false, 0},
-                         {"-8001", false, 0}, {"1_00000001", false, 0}});
+                        {{"0", true, 0},
+                         {"7FFF", true, 32767},
+                         {"-8000", true, -32768},
+                         {"8000", false, 0},
+                         {"-8001", false, 0},
+                         {"1_00000001", false, 0}});
   checkTo<std::uint32_t>(bigIntToUInt, "bigIntToUInt",
-                         {{"0", true, 0}, {"FFFFFFFF", true, 0xFFFFFFFF}, {"1_00000000", false, 0},
-                          {"-1", false, 0}, {"-FFFFFFFF", false, 0}});
+                         {{"0", true, 0},
+                          {"FFFFFFFF", true, 0xFFFFFFFF},
+                          {"1_00000000", false, 0},
+                          {"-1", false, 0},
+                          {"-FFFFFFFF", false, 0}});
   checkTo<std::int32_t>(bigIntToInt, "bigIntToInt",
-                        {{"0", true, 0}, {"7FFFFFFF", true, 2147483647}, {"-7FFFFFFF", true, -2147483647},
-                         {"-1", true, -1}, {"80000000", false, 0}, {"-80000000", false, 0},
-                         {"FFFFFFFF", false, 0}, {"1_00000001", false, 0}});
+                        {{"0", true, 0},
+                         {"7FFFFFFF", true, 2147483647},
+                         {"-7FFFFFFF", true, -2147483647},
+                         {"-1", true, -1},
+                         {"80000000", false, 0},
+                         {"-80000000", false, 0},
+                         {"FFFFFFFF", false, 0},
+                         {"1_00000001", false, 0}});
   checkTo<std::uint64_t>(bigIntToUInt64, "bigIntToUInt64",
-                         {{"0", true, 0}, {"5", true, 5}, {"1_00000000", true, 0x100000000},
-                          {"FFFFFFFF_FFFFFFFF", true, -1}, {"1_00000000_00000000", false, 0}, {"-1", false, 0},
+                         {{"0", true, 0},
+                          {"5", true, 5},
+                          {"1_00000000", true, 0x100000000},
+                          {"FFFFFFFF_FFFFFFFF", true, -1},
+                          {"1_00000000_00000000", false, 0},
+                          {"-1", false, 0},
                           {"-1_00000000", false, 0}});
   checkTo<std::int64_t>(bigIntToInt64, "bigIntToInt64",
                         {{"0", true, 0},
@@ -94,8 +120,8 @@ TEST(MachineIntTest, SettersGiveFreshExactBuffers) {
       {"UInt64 2^32", [](BigInt& x) { bigIntSetUInt64(x, std::uint64_t{1} << 32); }, "1_00000000", 2, 2},
       {"Int64 min", [](BigInt& x) { bigIntSetInt64(x, std::numeric_limits<std::int64_t>::min()); },
        "-80000000_00000000", -2, 2},
-      {"Int64 max", [](BigInt& x) { bigIntSetInt64(x, std::numeric_limits<std::int64_t>::max()); },
-       "7FFFFFFF_FFFFFFFF", 2, 2},
+      {"Int64 max", [](BigInt& x) { bigIntSetInt64(x, std::numeric_limits<std::int64_t>::max()); }, "7FFFFFFF_FFFFFFFF",
+       2, 2},
       {"Int64 -7", [](BigInt& x) { bigIntSetInt64(x, -7); }, "-7", -1, 2},
   };
   for (const SetCase& c : cases) {
@@ -169,8 +195,14 @@ TEST(MachineIntTest, SmallTypesRoundTripExhaustively) {
 }
 
 TEST(MachineIntTest, WideTypesRoundTripNearTheirLimits) {
-  const std::int64_t i64[] = {std::numeric_limits<std::int64_t>::max(), -std::numeric_limits<std::int64_t>::max(),
-                              std::int64_t{1} << 32, -(std::int64_t{1} << 32), 0xFFFFFFFF, -0xFFFFFFFFLL, 1, -1,
+  const std::int64_t i64[] = {std::numeric_limits<std::int64_t>::max(),
+                              -std::numeric_limits<std::int64_t>::max(),
+                              std::int64_t{1} << 32,
+                              -(std::int64_t{1} << 32),
+                              0xFFFFFFFF,
+                              -0xFFFFFFFFLL,
+                              1,
+                              -1,
                               0x123456789ABCDEFLL};
   for (std::int64_t v : i64) {
     BigInt x;

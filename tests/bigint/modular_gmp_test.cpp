@@ -170,8 +170,10 @@ TEST(ModularGmpTest, RemainderPowerInverse) {
       ASSERT_EQ(p.size, 0) << "0^0";
     } else {
       mpz_powm(want.get(), mb.get(), E.get(), am.get());
-      if (mpz_sgn(mb.get()) < 0 && mpz_odd_p(E.get()) && mpz_sgn(want.get()) != 0) mpz_sub(want.get(), want.get(), am.get());
-      ASSERT_TRUE(sameBig(p, want.toBig())) << "powmod " << hex(base) << "^(" << hex(e) << " 2^" << a << ") mod " << hex(m);
+      if (mpz_sgn(mb.get()) < 0 && mpz_odd_p(E.get()) && mpz_sgn(want.get()) != 0)
+        mpz_sub(want.get(), want.get(), am.get());
+      ASSERT_TRUE(sameBig(p, want.toBig()))
+          << "powmod " << hex(base) << "^(" << hex(e) << " 2^" << a << ") mod " << hex(m);
     }
 
     BigInt inv(12345);

@@ -55,18 +55,18 @@ TEST(BigIntStorage, AssignSizesExactly) {
     const char* src;       // nullptr: a zero that holds a buffer of 2 limbs
   };
   const Case cases[] = {
-      {"1_2_3_4_5", 0, "7"},          // larger buffer shrinks
-      {"7", 6, "-1_00000000"},        // spare capacity is not kept
+      {"1_2_3_4_5", 0, "7"},            // larger buffer shrinks
+      {"7", 6, "-1_00000000"},          // spare capacity is not kept
       {"0", 0, "3_00000000_00000001"},  // no buffer before
-      {"1_2_3", 0, "-4_5_6"},         // same length
-      {"-5", 0, "0"},                 // zero releases
-      {"-5", 4, nullptr},             // so does a zero that holds a buffer
+      {"1_2_3", 0, "-4_5_6"},           // same length
+      {"-5", 0, "0"},                   // zero releases
+      {"-5", 4, nullptr},               // so does a zero that holds a buffer
       {"0", 0, "0"},
   };
   for (const NamedAssign& op : {kAssigns[0], kAssigns[2]}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message() << op.name << ": " << c.dst << " (alloc " << c.dstAlloc << ") = "
-                                        << (c.src ? c.src : "zero with a buffer"));
+      SCOPED_TRACE(::testing::Message() << op.name << ": " << c.dst << " (alloc " << c.dstAlloc
+                                        << ") = " << (c.src ? c.src : "zero with a buffer"));
       BigInt dst = big(c.dst, c.dstAlloc);
       const BigInt src = c.src ? big(c.src) : zeroWithBuffer(2);
       const std::uint32_t* srcBuffer = src.limbs;
@@ -92,11 +92,8 @@ TEST(BigIntStorage, AssignGrowKeepsLargerBuffer) {
     bool sameBuffer;
   };
   const Case cases[] = {
-      {"1_2_3_4_5", 8, "-9_8", 8, true},
-      {"1_2_3", 0, "4_5_6", 3, true},
-      {"7", 0, "1_2_3", 3, false},
-      {"0", 0, "-1_2", 2, false},
-      {"1_2_3", 0, "0", 0, false},
+      {"1_2_3_4_5", 8, "-9_8", 8, true}, {"1_2_3", 0, "4_5_6", 3, true}, {"7", 0, "1_2_3", 3, false},
+      {"0", 0, "-1_2", 2, false},        {"1_2_3", 0, "0", 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.dst << " (alloc " << c.dstAlloc << ") = " << c.src);
@@ -124,8 +121,8 @@ TEST(BigIntStorage, ReserveGrowsOnlyAndResizeIsExact) {
     std::int32_t resizeAlloc;
   };
   const Case cases[] = {
-      {4, 2, 4, true, 2}, {2, -5, 5, false, 5}, {3, 3, 3, true, 3}, {3, 0, 0, false, 0}, {0, 3, 3, false, 3},
-      {0, 0, 0, false, 0},
+      {4, 2, 4, true, 2},  {2, -5, 5, false, 5}, {3, 3, 3, true, 3},
+      {3, 0, 0, false, 0}, {0, 3, 3, false, 3},  {0, 0, 0, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "alloc " << c.oldAlloc << ", size " << c.size);
@@ -153,7 +150,7 @@ TEST(BigIntStorage, NormalizeDropsZeroTopLimbs) {
     std::int32_t size;  // expected; the buffer is kept unless the value is zero
   };
   const Case cases[] = {
-      {{0, 0, 0}, false, 0}, {{0}, true, 0},     {{5, 0, 0}, true, -1},
+      {{0, 0, 0}, false, 0}, {{0}, true, 0},           {{5, 0, 0}, true, -1},
       {{1, 2}, true, -2},    {{0, 0, 7, 0}, false, 3}, {{0xFFFFFFFF, 0}, false, 1},
   };
   for (const Case& c : cases) {
@@ -230,7 +227,10 @@ TEST(BigIntStorage, AbsAndNegateCopyTheOperand) {
     const char* neg;
   };
   const Case cases[] = {
-      {"0", "0", "0"}, {"5", "5", "-5"}, {"-5", "5", "5"}, {"-FFFFFFFF_00000000", "FFFFFFFF_00000000", "FFFFFFFF_00000000"},
+      {"0", "0", "0"},
+      {"5", "5", "-5"},
+      {"-5", "5", "5"},
+      {"-FFFFFFFF_00000000", "FFFFFFFF_00000000", "FFFFFFFF_00000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);

@@ -59,8 +59,8 @@ TEST_F(ComplexGammaTest, MatchesReference) {
     const Complex g = complexGammaValue(z);
     const BigFloat error = complexAbs(g - expect);
     const BigFloat bound = complexAbs(expect) * std::pow(10.0, -(c.digits - 2));
-    EXPECT_LE(error, bound) << "D=" << c.digits << " z=(" << c.re << ", " << c.im << ") got " << g
-                            << " error " << error;
+    EXPECT_LE(error, bound) << "D=" << c.digits << " z=(" << c.re << ", " << c.im << ") got " << g << " error "
+                            << error;
     EXPECT_EQ(getWorkingLimbs(), c.digits / 8 + 4);
   }
 }

@@ -122,7 +122,7 @@ struct Case {
   const char* name;
   LibFn lib;
   RefFn ref;
-  int slack;       // bits above 32 (1 - P)
+  int slack;         // bits above 32 (1 - P)
   double lo, width;  // magnitude range of each part of z (and w)
 };
 

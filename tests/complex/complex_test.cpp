@@ -157,8 +157,7 @@ TEST_F(ComplexTest, QuotientsMatchDoublesInEveryBranch) {
           const double re = (x * u + y * v) / dd, im = (y * u - x * v) / dd;
           Complex q;
           complexDivide(q, a, b);
-          SCOPED_TRACE(std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(u) + " " +
-                       std::to_string(v));
+          SCOPED_TRACE(std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(u) + " " + std::to_string(v));
           EXPECT_TRUE(nearly(q, BigFloat(re), BigFloat(im)));
           Complex l = a;
           complexDivide(l, l, b);
@@ -323,11 +322,11 @@ TEST_F(ComplexTest, ParseTable) {
     const char* re;
     const char* im;
   } cases[] = {
-      {"(1.5,-2)", true, "1.5", "-2"},   {"(-1.5e3,2.25)", true, "-1500", "2.25"},
-      {"7", true, "7", "0"},             {")1(,2", true, "1", "2"},
-      {"(1,2,3)", false, "0", "0"},      {"", false, "0", "0"},
-      {"(,2)", false, "0", "0"},         {"(1,)", false, "0", "0"},
-      {"(1, 2)", false, "0", "0"},       {"(1 ,2)", false, "0", "0"},
+      {"(1.5,-2)", true, "1.5", "-2"}, {"(-1.5e3,2.25)", true, "-1500", "2.25"},
+      {"7", true, "7", "0"},           {")1(,2", true, "1", "2"},
+      {"(1,2,3)", false, "0", "0"},    {"", false, "0", "0"},
+      {"(,2)", false, "0", "0"},       {"(1,)", false, "0", "0"},
+      {"(1, 2)", false, "0", "0"},     {"(1 ,2)", false, "0", "0"},
       {"((3.25))", true, "3.25", "0"},
   };
   for (const Case& c : cases) {

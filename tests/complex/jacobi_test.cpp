@@ -117,7 +117,9 @@ void expectEigenPairs(Matrix& orig, Matrix& a, Matrix& v, const BigFloat& tol, c
   const std::int32_t n = orig.n;
   const BigFloat scaled = tol * frobenius(orig);
   const BigFloat residualScaled = residualTol * frobenius(orig);
-  const auto entry = [&](std::int32_t i, std::int32_t j) -> const BigFloat& { return i <= j ? orig(i, j) : orig(j, i); };
+  const auto entry = [&](std::int32_t i, std::int32_t j) -> const BigFloat& {
+    return i <= j ? orig(i, j) : orig(j, i);
+  };
   BigFloat traceIn, traceOut;
   for (std::int32_t j = 0; j < n; ++j) {
     traceIn += orig(j, j);
@@ -125,7 +127,8 @@ void expectEigenPairs(Matrix& orig, Matrix& a, Matrix& v, const BigFloat& tol, c
     for (std::int32_t i = 0; i < n; ++i) {
       BigFloat av;
       for (std::int32_t r = 0; r < n; ++r) av += entry(i, r) * v(r, j);
-      EXPECT_TRUE(near(av, a(j, j) * v(i, j), residualScaled)) << "A v = lambda v, row " << i << " column " << j << "\n" << orig.dump();
+      EXPECT_TRUE(near(av, a(j, j) * v(i, j), residualScaled)) << "A v = lambda v, row " << i << " column " << j << "\n"
+                                                               << orig.dump();
     }
     for (std::int32_t k = 0; k < n; ++k) {
       BigFloat dot;
@@ -143,7 +146,8 @@ void expectEigenvalues(Matrix& a, std::vector<BigFloat> want, const BigFloat& to
   const auto less = [](const BigFloat& x, const BigFloat& y) { return x < y; };
   std::sort(got.begin(), got.end(), less);
   std::sort(want.begin(), want.end(), less);
-  for (std::int32_t i = 0; i < a.n; ++i) EXPECT_TRUE(near(got[i], want[i], tol)) << i << ": " << got[i] << " against " << want[i];
+  for (std::int32_t i = 0; i < a.n; ++i)
+    EXPECT_TRUE(near(got[i], want[i], tol)) << i << ": " << got[i] << " against " << want[i];
 }
 
 TEST(Jacobi, RefusedOrTrivialInputWritesNothing) {
@@ -349,14 +353,16 @@ TEST(Jacobi, EpsFarBelowThePrecisionIsStillReached) {
   // shrinking past the working precision: the sweep ends with every one below eps.
   for (const std::int32_t eps : {-1000, -100000}) {
     PrecisionGuard guard(4);
-    for (const std::vector<double>& upper : {std::vector<double>{4, 1, 2, 5, 3, 6}, std::vector<double>{1, 1, 1, 1, 1, 1}}) {
+    for (const std::vector<double>& upper :
+         {std::vector<double>{4, 1, 2, 5, 3, 6}, std::vector<double>{1, 1, 1, 1, 1, 1}}) {
       Matrix a = symmetric(3, upper);
       Matrix orig = a;
       Matrix v(3);
       jacobiEigen(a.data(), v.data(), 3, bigFloatPowerOfTwoValue(eps));
       EXPECT_EQ(workingLimbs, 4);
       for (std::int32_t i = 0; i < 3; ++i) {
-        for (std::int32_t j = i + 1; j < 3; ++j) EXPECT_LT(bigFloatCompareAbs(a(i, j), bigFloatPowerOfTwoValue(eps)), 0) << hex(a(i, j));
+        for (std::int32_t j = i + 1; j < 3; ++j)
+          EXPECT_LT(bigFloatCompareAbs(a(i, j), bigFloatPowerOfTwoValue(eps)), 0) << hex(a(i, j));
       }
       expectEigenPairs(orig, a, v, tolerance(kSlack), tolerance(kSlack));
       expectLowerUntouched(a);

@@ -58,11 +58,23 @@ TEST_F(PolynomialRootsTest, DegreeFromText) {
     bool ok;
     std::int32_t degree;
   } cases[] = {
-      {"x", true, 1},           {"-x^3+x", true, 3},     {"x^", false, 0},        {"x^+", false, 0},
-      {"x^ ", false, 0},        {"5", false, 0},         {"", false, 0},          {"3x^2-x^7+1", true, 7},
-      {"x ^ 2 + x", true, 2},   {"x^2y", true, 2},       {"x^-2", true, 0},       {"x^100000", true, 100000},
-      {"x^100001", false, 0},   {"x^99999999999", false, 0}, {"x^2147483648", false, 0},
-      {"x^-99999999999", false, 0}, {"x\n", true, 1},
+      {"x", true, 1},
+      {"-x^3+x", true, 3},
+      {"x^", false, 0},
+      {"x^+", false, 0},
+      {"x^ ", false, 0},
+      {"5", false, 0},
+      {"", false, 0},
+      {"3x^2-x^7+1", true, 7},
+      {"x ^ 2 + x", true, 2},
+      {"x^2y", true, 2},
+      {"x^-2", true, 0},
+      {"x^100000", true, 100000},
+      {"x^100001", false, 0},
+      {"x^99999999999", false, 0},
+      {"x^2147483648", false, 0},
+      {"x^-99999999999", false, 0},
+      {"x\n", true, 1},
   };
   for (const auto& c : cases) {
     std::int32_t degree = -7;
@@ -125,16 +137,11 @@ TEST_F(PolynomialRootsTest, ParseCoefficient) {
     bool ok;
     Complex value;
   } cases[] = {
-      {"", true, ci(1)},
-      {"+", true, ci(1)},
-      {"-", true, ci(-1)},
-      {"(1/2,-3/4)", true, Complex(BigFloat(1) / BigFloat(2), BigFloat(-3) / BigFloat(4))},
-      {"2e1/4", true, ci(5)},
-      {" ( 7 , 2 ) ", true, ci(7, 2)},
-      {"1/0", false, ci(0)},
-      {"1,2,3", false, ci(0)},
-      {"a", false, ci(0)},
-      {"1x", false, ci(0)},
+      {"", true, ci(1)},       {"+", true, ci(1)},
+      {"-", true, ci(-1)},     {"(1/2,-3/4)", true, Complex(BigFloat(1) / BigFloat(2), BigFloat(-3) / BigFloat(4))},
+      {"2e1/4", true, ci(5)},  {" ( 7 , 2 ) ", true, ci(7, 2)},
+      {"1/0", false, ci(0)},   {"1,2,3", false, ci(0)},
+      {"a", false, ci(0)},     {"1x", false, ci(0)},
       {"1/2/3", false, ci(0)},
   };
   for (const auto& c : cases) {
@@ -225,12 +232,12 @@ TEST_F(PolynomialRootsTest, SortOrder) {
 
 struct RootCase {
   const char* name;
-  const char* terms;   // sum of terms
-  const char* list;    // coefficients, highest power first, separated by ";"
+  const char* terms;  // sum of terms
+  const char* list;   // coefficients, highest power first, separated by ";"
   std::int32_t n;
-  double tolerance;    // on the distance to the known roots
+  double tolerance;           // on the distance to the known roots
   std::int32_t expect[8][2];  // known roots times 2^0 (integers) ...
-  bool unitRoots8;     // ... or the eighth roots of unity
+  bool unitRoots8;            // ... or the eighth roots of unity
 };
 
 void checkRoots(const RootCase& rc, const Complex* coefficients) {
@@ -244,8 +251,8 @@ void checkRoots(const RootCase& rc, const Complex* coefficients) {
   Complex expect[8];
   if (rc.unitRoots8) {
     const BigFloat h = bigFloatSqrtValue(BigFloat(2)) / BigFloat(2);
-    const Complex u[8] = {ci(1), Complex(h, h), Complex(h, -h), ci(0, 1), ci(0, -1),
-                          Complex(-h, h), Complex(-h, -h), ci(-1)};
+    const Complex u[8] = {ci(1),     Complex(h, h),  Complex(h, -h),  ci(0, 1),
+                          ci(0, -1), Complex(-h, h), Complex(-h, -h), ci(-1)};
     for (int i = 0; i < 8; ++i) expect[i] = u[i];
   } else {
     for (std::int32_t i = 0; i < rc.n; ++i) expect[i] = ci(rc.expect[i][0], rc.expect[i][1]);

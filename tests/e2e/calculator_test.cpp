@@ -26,18 +26,15 @@ std::string repeat(const std::string& line, int n) {
 
 const Script scripts[] = {
     // Typing and entry.
-    {"typed_enter_then_add_overwrites", "KxType1\nKxType2\nKxEnter\nKxType3\nKxAdd\nKxRollD\n",
-     "X: 12\nX: 15\nX: 0\n"},
-    {"result_enables_lift", "KxInput 5\nKxChangeSignx\nKxType2\nKxMultiply\nKxRollD\n",
-     "X: 5\nX: -5\nX: -10\nX: 0\n"},
+    {"typed_enter_then_add_overwrites", "KxType1\nKxType2\nKxEnter\nKxType3\nKxAdd\nKxRollD\n", "X: 12\nX: 15\nX: 0\n"},
+    {"result_enables_lift", "KxInput 5\nKxChangeSignx\nKxType2\nKxMultiply\nKxRollD\n", "X: 5\nX: -5\nX: -10\nX: 0\n"},
     {"bad_typed_entry_adds_x_to_y", "KxInput 4\nKxEnter\nKxInput 3\nKxAdd\nKxType1\nKxTypeE\nKxAdd\n",
      "X: 4\nX: 4\nX: 3\nX: 7\nmessage: bad entry number!\nX: 7\n"},
-    {"output_commits_typing", "KxType4\nKxOutput\nKxType5\nKxOutput\nKxAdd\n",
-     "KxOutput: 4\nKxOutput: 5\nX: 5\n"},
+    {"output_commits_typing", "KxType4\nKxOutput\nKxType5\nKxOutput\nKxAdd\n", "KxOutput: 4\nKxOutput: 5\nX: 5\n"},
     {"change_sign_commits_entry", "KxType7\nKxChangeSignx\nKxRollD\n", "X: -7\nX: 0\n"},
     {"too_many_typed_characters", repeat("KxType1\n", 256) + "KxType2\nKxOutput\n",
-     "message: too many typed characters!\nmessage: too many typed characters!\nKxOutput: " +
-         std::string(255, '1') + "\n"},
+     "message: too many typed characters!\nmessage: too many typed characters!\nKxOutput: " + std::string(255, '1') +
+         "\n"},
     {"input_null_and_empty", "KxInput (null)\nKxInput\n",
      "message: bad entry number!\nX: 0\nmessage: bad entry number!\nX: 0\n"},
     {"input_refused_keeps_zero", "KxInput 12abc\nKxOutput\n", "message: bad entry number!\nX: 0\nKxOutput: 0\n"},

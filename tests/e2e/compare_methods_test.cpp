@@ -25,8 +25,7 @@ std::string run(const std::string& input) {
 
 const Script scripts[] = {
     // Comparisons read the stored X: a pending entry is not looked at.
-    {"compare_with_zero",
-     "KxCmpxToZero\nKxInput 3\nKxCmpxToZero\nKxEnter\nKxCmpxToZero\nKxChangeSignx\nKxCmpxToZero\n",
+    {"compare_with_zero", "KxCmpxToZero\nKxInput 3\nKxCmpxToZero\nKxEnter\nKxCmpxToZero\nKxChangeSignx\nKxCmpxToZero\n",
      "KxCmpxToZero: 0\nX: 3\nKxCmpxToZero: 0\nX: 3\nKxCmpxToZero: 1\nX: -3\nKxCmpxToZero: -1\n"},
     // Typed characters stay uncommitted: "5" and "0" make the one entry 50.
     {"compare_leaves_typing", "KxType5\nKxCmpxToZero\nKxType0\nKxAdd\n", "KxCmpxToZero: 0\nX: 50\n"},
@@ -34,8 +33,7 @@ const Script scripts[] = {
     {"compare_with_y_equal_forms",
      "KxInput 2\nKxEnter\nKxInput 4\nKxsqrtx\nKxCmpxToy\nKxInput 2.000000000000\nKxEnter\nKxInput 2\nKxStoA\nKxCmpxToy\n",
      "X: 2\nX: 2\nX: 4\nX: 2\nKxCmpxToy: 0\nX: 2.000000000000\nX: 2\nX: 2\nX: 2\nKxCmpxToy: 0\n"},
-    {"compare_with_y_order",
-     "KxInput 1\nKxEnter\nKxInput 2\nKxStoA\nKxCmpxToy\nKxInterchangexy\nKxCmpxToy\n",
+    {"compare_with_y_order", "KxInput 1\nKxEnter\nKxInput 2\nKxStoA\nKxCmpxToy\nKxInterchangexy\nKxCmpxToy\n",
      "X: 1\nX: 1\nX: 2\nX: 2\nKxCmpxToy: 1\nX: 1\nKxCmpxToy: -1\n"},
     // Registers A to D: X = 2 against 1, 2, 3 and -7.
     {"compare_with_registers",
@@ -47,8 +45,7 @@ const Script scripts[] = {
      "KxCmpxToy: 0\nKxCmpxToA: 0\nKxCmpxToB: 0\nKxCmpxToC: 0\nKxCmpxToD: 0\n"},
 
     // Integer parts follow the stack discipline: a pending entry lifts after a result.
-    {"floor_lifts_entry", "KxInput 7\nKxsqrx\nKxInput 2.5\nKxFloor\nKxRollD\n",
-     "X: 7\nX: 49\nX: 2.5\nX: 2\nX: 49\n"},
+    {"floor_lifts_entry", "KxInput 7\nKxsqrx\nKxInput 2.5\nKxFloor\nKxRollD\n", "X: 7\nX: 49\nX: 2.5\nX: 2\nX: 49\n"},
     {"floor_of_stored_x", "KxInput 9\nKxEnter\nKxInput 4.75\nKxSubtract\nKxCeil\nKxRollD\n",
      "X: 9\nX: 9\nX: 4.75\nX: 4.25\nX: 5\nX: 0\n"},
     // The results are exact integers, shown here with every digit.
@@ -148,6 +145,8 @@ TEST_P(IntegerScript, ShowsResultOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Integer, IntegerScript, ::testing::ValuesIn(integerCases),
-                         [](const ::testing::TestParamInfo<IntegerCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<IntegerCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

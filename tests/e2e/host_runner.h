@@ -6,9 +6,9 @@
 #include <vector>
 
 struct HostRun {
-    int exitCode = -1;    // -1 when the program could not be run or did not exit normally
-    std::string out;      // its standard output
-    std::string err;      // its standard error
+  int exitCode = -1;  // -1 when the program could not be run or did not exit normally
+  std::string out;    // its standard output
+  std::string err;    // its standard error
 };
 
 // Runs `program` with `args`, `input` as its standard input.

@@ -76,15 +76,13 @@ const Script scripts[] = {
     {"pi_pushed_above_entry", "KxInput 2\nKxpi\nKxMultiply\nKxRollD\n",
      "X: 2\nX: 3.141592653589793\nX: 6.283185307179586\nX: 0\n"},
     {"pi_replaces_x", "Kxpi\nKxRollD\n", "X: 3.141592653589793\nX: 0\n"},
-    {"euler_pushed_after_result", "KxInput 3\nKxsqrx\nKxEuler\nKxRollD\n",
-     "X: 3\nX: 9\nX: 0.5772156649015329\nX: 9\n"},
+    {"euler_pushed_after_result", "KxInput 3\nKxsqrx\nKxEuler\nKxRollD\n", "X: 3\nX: 9\nX: 0.5772156649015329\nX: 9\n"},
 
     // Beta(a = y, b = x): b is tested before a, positivity before size.
     {"beta_value_and_drop", "KxInput 7\nKxEnter\nKxInput 2\nKxEnter\nKxInput 3\nKxBeta\nKxRollD\n",
      "X: 7\nX: 7\nX: 2\nX: 2\nX: 3\nX: 0.08333333333333333\nX: 7\n"},
     // With a lift due the old X is a: B(16, 3) = 1/2448.
-    {"beta_after_result", "KxInput 4\nKxsqrx\nKxInput 3\nKxBeta\n",
-     "X: 4\nX: 16\nX: 3\nX: 0.0004084967320261438\n"},
+    {"beta_after_result", "KxInput 4\nKxsqrx\nKxInput 3\nKxBeta\n", "X: 4\nX: 16\nX: 3\nX: 0.0004084967320261438\n"},
     {"beta_refusals",
      "KxInput 0\nKxEnter\nKxBeta\nKxInput 1\nKxBeta\nKxInput 2e7\nKxEnter\nKxInput -1\nKxBeta\n"
      "KxInput 2e7\nKxBeta\nKxInput 1\nKxBeta\n",
@@ -136,14 +134,16 @@ const Script scripts[] = {
     // Fresnel integrals: 0 is exact; abs(x) >= 2^996 is refused.
     {"fresnel_values",
      "KxInput 0\nKxFresnelS\nKxInput 0\nKxFresnelC\nKxInput 1\nKxFresnelS\nKxInput 1\nKxFresnelC\n"
-     "KxInput 20.5\nKxFresnelS\nKxInput " + belowTwoTo996 + "\nKxFresnelC\nKxInput -" + belowTwoTo996 +
-         "\nKxFresnelS\n",
+     "KxInput 20.5\nKxFresnelS\nKxInput " +
+         belowTwoTo996 + "\nKxFresnelC\nKxInput -" + belowTwoTo996 + "\nKxFresnelS\n",
      "X: 0\nX: 0\nX: 0\nX: 0\nX: 1\nX: 0.4382591473903548\nX: 1\nX: 0.7798934003768228\n"
-     "X: 20.5\nX: 0.4856501587366763\nX: " + belowTwoTo996 + "\nX: 0.5\nX: -" + belowTwoTo996 + "\nX: -0.5\n"},
-    {"fresnel_refusals",
-     "KxInput " + twoTo996 + "\nKxFresnelS\nKxInput -" + twoTo996 + "\nKxFresnelC\n",
-     "X: " + twoTo996 + "\nmessage: number is too large in absolute value!\nX: " + twoTo996 + "\n"
-     "X: -" + twoTo996 + "\nmessage: number is too large in absolute value!\nX: -" + twoTo996 + "\n"},
+     "X: 20.5\nX: 0.4856501587366763\nX: " +
+         belowTwoTo996 + "\nX: 0.5\nX: -" + belowTwoTo996 + "\nX: -0.5\n"},
+    {"fresnel_refusals", "KxInput " + twoTo996 + "\nKxFresnelS\nKxInput -" + twoTo996 + "\nKxFresnelC\n",
+     "X: " + twoTo996 + "\nmessage: number is too large in absolute value!\nX: " + twoTo996 +
+         "\n"
+         "X: -" +
+         twoTo996 + "\nmessage: number is too large in absolute value!\nX: -" + twoTo996 + "\n"},
     // Past |x| = 10 the auxiliary series stop growing-first at 100 digits: the value is
     // kept and shown after the message.
     {"fresnel_precision_message", "KxSetInternalPrecision 100\nKxInput 10.5\nKxFresnelS\nKxInput 10.5\nKxFresnelC\n",

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Trig, TrigScript, ::testing::ValuesIn(scripts),
 // it negates X; after a refusal the entry is still pending, so it negates the entry.
 struct MethodCase {
   const char* name;
-  const char* setup;    // setting methods, which print nothing
+  const char* setup;  // setting methods, which print nothing
   const char* method;
   const char* x;
   const char* shown;    // the result, or the message line

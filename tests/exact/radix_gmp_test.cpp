@@ -44,7 +44,10 @@ std::string toGroups(const std::string& gmp, int base) {
   if (base <= 36) return gmp;
   std::string out;
   for (char c : gmp) {
-    int v = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'Z' ? c - 'A' + 10 : c >= 'a' && c <= 'z' ? c - 'a' + 36 : -1;
+    int v = c >= '0' && c <= '9'   ? c - '0'
+            : c >= 'A' && c <= 'Z' ? c - 'A' + 10
+            : c >= 'a' && c <= 'z' ? c - 'a' + 36
+                                   : -1;
     if (c == '-') {
       out += c;
     } else if (v < 36) {
@@ -86,7 +89,8 @@ TEST(RadixGmp, IntegersAgainstGmp) {
       // And back: GMP's own digits (the letters as GMP writes them for bases up to 36).
       const std::string gmpDigits = gmpText(x, base <= 36 ? -base : base);
       const std::string input = base <= 36 ? gmpDigits : expected;
-      ASSERT_EQ(take(radixConvert(input.c_str(), 10, base, 0, false)), dec) << "base " << base << " x=0x" << gmpText(x, 16);
+      ASSERT_EQ(take(radixConvert(input.c_str(), 10, base, 0, false)), dec)
+          << "base " << base << " x=0x" << gmpText(x, 16);
       ASSERT_EQ(mpz_set_str(back, dec.c_str(), 10), 0);
       ASSERT_EQ(mpz_cmp(back, x), 0);
     }
@@ -118,7 +122,7 @@ TEST(RadixGmp, FractionsAgainstGmp) {
         std::string rev;
         for (unsigned j = 0; j < k; ++j) {
           unsigned long d = mpz_fdiv_q_ui(t, t, static_cast<unsigned long>(base));
-          std::string dt = d < 10 ? std::string(1, static_cast<char>('0' + d))
+          std::string dt = d < 10   ? std::string(1, static_cast<char>('0' + d))
                            : d < 36 ? std::string(1, static_cast<char>('a' + d - 10))
                                     : "<" + std::to_string(d) + ">";
           rev = dt + rev;
@@ -143,7 +147,8 @@ TEST(RadixGmp, FractionsAgainstGmp) {
         while (!d.empty() && d.back() == '0') d.pop_back();
         expected = d.empty() ? "0" : "0." + d;
       }
-      const std::string ours = take(radixConvert(("0." + padded).c_str(), 10, base, static_cast<std::int32_t>(n), false));
+      const std::string ours =
+          take(radixConvert(("0." + padded).c_str(), 10, base, static_cast<std::int32_t>(n), false));
       ASSERT_EQ(ours, expected) << "base " << base << " 0." << padded << " places " << n;
     }
   }

@@ -157,18 +157,30 @@ TEST(Radix, Conversions) {
 
 TEST(Radix, GrayCode) {
   const Case cases[] = {
-      {"4", 1, 10, 0, false, "110"},     {"110", 10, 1, 0, false, "4"},   {"0", 1, 10, 0, false, "0"},
-      {"0", 10, 1, 0, false, "0"},       {"255", 1, 10, 0, false, "10000000"},
-      {"10000000", 16, 1, 0, false, "ff"}, {"0110", 2, 1, 0, false, "0100"},
-      {"120", 10, 1, 0, false, ""},      {"1.1", 10, 1, 0, false, ""},    {"4.5", 1, 10, 0, false, ""},
-      {"", 10, 1, 0, false, ""},         {"1 1", 10, 1, 0, false, ""},    {"-4", 1, 10, 0, false, ""},
-      {"1/4", 1, 10, 4, false, ""},      {"1e3", 1, 10, 4, false, ""},    {"12", 1, 2, 0, false, ""},
-      {"12", 1, 0, 0, false, ""},        {"11", 0, 1, 0, false, ""},      {"x y", 1, 1, 0, false, "x y"},
-      {"ff", 16, 10, 0, false, ""},      {"255", 16, 10, 0, false, "ff"},
+      {"4", 1, 10, 0, false, "110"},
+      {"110", 10, 1, 0, false, "4"},
+      {"0", 1, 10, 0, false, "0"},
+      {"0", 10, 1, 0, false, "0"},
+      {"255", 1, 10, 0, false, "10000000"},
+      {"10000000", 16, 1, 0, false, "ff"},
+      {"0110", 2, 1, 0, false, "0100"},
+      {"120", 10, 1, 0, false, ""},
+      {"1.1", 10, 1, 0, false, ""},
+      {"4.5", 1, 10, 0, false, ""},
+      {"", 10, 1, 0, false, ""},
+      {"1 1", 10, 1, 0, false, ""},
+      {"-4", 1, 10, 0, false, ""},
+      {"1/4", 1, 10, 4, false, ""},
+      {"1e3", 1, 10, 4, false, ""},
+      {"12", 1, 2, 0, false, ""},
+      {"12", 1, 0, 0, false, ""},
+      {"11", 0, 1, 0, false, ""},
+      {"x y", 1, 1, 0, false, "x y"},
+      {"ff", 16, 10, 0, false, ""},
+      {"255", 16, 10, 0, false, "ff"},
   };
   for (const Case& t : cases) {
-    EXPECT_EQ(gray(t.text, t.to, t.from, t.places), t.result)
-        << "\"" << t.text << "\" " << t.from << " -> " << t.to;
+    EXPECT_EQ(gray(t.text, t.to, t.from, t.places), t.result) << "\"" << t.text << "\" " << t.from << " -> " << t.to;
   }
 }
 
@@ -241,7 +253,8 @@ TEST(Radix, IntegerRoundTrips) {
       const std::string dec = std::to_string(v);
       const std::string text = convert(dec.c_str(), b, 10);
       if (b != 10) {
-        EXPECT_EQ(text, inBase(v, static_cast<std::uint32_t>(b))) << "v=0x" << std::hex << v << " base " << std::dec << b;
+        EXPECT_EQ(text, inBase(v, static_cast<std::uint32_t>(b)))
+            << "v=0x" << std::hex << v << " base " << std::dec << b;
       }
       const std::int32_t other = b == 10 ? 16 : 10;
       const std::string there = convert(text.c_str(), other, b);

@@ -114,8 +114,8 @@ TEST_F(BesselIKTest, HalfOrdersInClosedForm) {
     EXPECT_TRUE(besselK(kneg, num("-0.5"), xa)) << a;
     EXPECT_TRUE(sameBits(k, kneg)) << a;
     const BigFloat exact = bigFloatSqrtValue(bigFloatPiValue() / (2.0 * xa)) * bigFloatExpValue(-xa);
-    EXPECT_LE(absoluteError(k, exact, m), std::ldexp(bigFloatToInt(bigFloatFloorValue(xa)) + 1.0, -(32 * m - 40)) *
-                                              std::exp(-std::stod(a)))
+    EXPECT_LE(absoluteError(k, exact, m),
+              std::ldexp(bigFloatToInt(bigFloatFloorValue(xa)) + 1.0, -(32 * m - 40)) * std::exp(-std::stod(a)))
         << a << " " << hex(k);
   }
 }

@@ -112,8 +112,7 @@ TEST_F(BesselJTest, IntegerOrderSymmetries) {
   struct Case {
     std::int32_t n;
     const char* x;
-  } cases[] = {{0, "10"}, {3, "10"}, {4, "39.875"}, {1, "40"}, {0, "55"}, {2, "50"},
-               {7, "50"}, {60, "50"}, {41, "40"}};
+  } cases[] = {{0, "10"}, {3, "10"}, {4, "39.875"}, {1, "40"}, {0, "55"}, {2, "50"}, {7, "50"}, {60, "50"}, {41, "40"}};
   for (std::int32_t limbs : {4, 7}) {
     workingLimbs = limbs;
     for (const Case& c : cases) {
@@ -169,7 +168,8 @@ TEST_F(BesselJTest, BranchSwitchAtForty) {
     besselJSeries(series, num("40"), num("40"));
   }
   EXPECT_FALSE(sameBits(recur, series));
-  EXPECT_LE(absoluteError(recur, "1.30780545285166722102978027874284129427183256791065e-1", 6), 1e-34);  // P and Q cut near e^-80
+  EXPECT_LE(absoluteError(recur, "1.30780545285166722102978027874284129427183256791065e-1", 6),
+            1e-34);  // P and Q cut near e^-80
 }
 
 // At 6 limbs and nu = 0 the smallest terms of P and Q, near e^(-2x), stay above the
@@ -181,8 +181,8 @@ TEST_F(BesselJTest, GrowthFlags) {
     const char* nu;
     const char* x;
     bool flag;
-  } cases[] = {{"0", "40", false}, {"0", "50", false}, {"0", "60", false}, {"0", "70", true},
-               {"0", "80", true},  {"2.25", "50", false}, {"-2.5", "50", true}, {"0.5", "45", true},
+  } cases[] = {{"0", "40", false},    {"0", "50", false},    {"0", "60", false},   {"0", "70", true},
+               {"0", "80", true},     {"2.25", "50", false}, {"-2.5", "50", true}, {"0.5", "45", true},
                {"0", "39.875", true}, {"3", "45", false}};
   for (const Case& c : cases) {
     r = num("0");

@@ -102,7 +102,7 @@ TEST_F(BesselYTest, HalfIntegerOrdersFromOneJ) {
     const char* jOrder;
     bool negate;
   } cases[] = {{"0.5", "-0.5", true}, {"-0.5", "0.5", false}, {"1.5", "-1.5", false},
-               {"-1.5", "1.5", true},  {"2.5", "-2.5", true},  {"-4.5", "4.5", false}};
+               {"-1.5", "1.5", true}, {"2.5", "-2.5", true},  {"-4.5", "4.5", false}};
   const char* args[] = {"0.25", "7", "50"};
   const std::int32_t m = 5;
   for (const Case& c : cases) {

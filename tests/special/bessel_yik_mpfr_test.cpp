@@ -82,7 +82,8 @@ TEST_F(BesselYMpfr, IntegerOrders) {
       const bool flag = besselY(got, BigFloat(n), x);
       ASSERT_EQ(workingLimbs, p);
       const double err = log2AbsErr(got, n, x);
-      EXPECT_LE(err, log2Bound(p, n, xd, flag)) << "P=" << p << " n=" << n << " x=" << hex(x) << " (" << xd << ") got " << hex(got);
+      EXPECT_LE(err, log2Bound(p, n, xd, flag))
+          << "P=" << p << " n=" << n << " x=" << hex(x) << " (" << xd << ") got " << hex(got);
     }
   }
 }

@@ -44,7 +44,10 @@ std::string hex(const BigFloat& x) {
 
 class BetaTest : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = workingLimbs; setWorkingLimbs(6); }
+  void SetUp() override {
+    saved_ = workingLimbs;
+    setWorkingLimbs(6);
+  }
   void TearDown() override { setWorkingLimbs(saved_); }
   std::int32_t saved_ = 0;
 };
@@ -102,7 +105,11 @@ TEST_F(BetaTest, UniformCaseOnBothSidesOfTheSwitchPoint) {
 }
 
 TEST_F(BetaTest, ReflectionIdentity) {
-  struct Case { const char* a; const char* b; const char* x; };
+  struct Case {
+    const char* a;
+    const char* b;
+    const char* x;
+  };
   const Case cases[] = {{"2.5", "3.75", "0.3"}, {"0.5", "4", "0.9"}, {"12", "1.5", "0.4"}, {"30", "30", "0.5"}};
   for (const Case& c : cases) {
     const BigFloat a = num(c.a), b = num(c.b), x = num(c.x);
@@ -128,7 +135,8 @@ TEST_F(BetaTest, AgreesWithReferenceValues) {
         PrecisionGuard wide(p + 8);
         bigFloatSetString(expected, c.value);
       }
-      EXPECT_TRUE(relativelyClose(r, expected, 32 * (p - 1) - 16)) << "P=" << p << " " << c.a << " " << c.b << " " << c.x;
+      EXPECT_TRUE(relativelyClose(r, expected, 32 * (p - 1) - 16))
+          << "P=" << p << " " << c.a << " " << c.b << " " << c.x;
     }
   }
 }

@@ -173,8 +173,8 @@ TEST(Erf, IdentityWithKummersSeries) {
     const BigFloat rhs = bigFloatSqrtValue(pi) * bigFloatExpValue(x * x) * e / (2.0 * x);
     PrecisionGuard wide(10);
     const BigFloat rel = bigFloatAbs(rhs - m) / m;
-    EXPECT_TRUE(bigFloatIsZero(rel) || bigFloatFloorLog2(rel) < -32 * 5 + 12) << t << ": " << hex(m) << " vs "
-                                                                             << hex(rhs);
+    EXPECT_TRUE(bigFloatIsZero(rel) || bigFloatFloorLog2(rel) < -32 * 5 + 12)
+        << t << ": " << hex(m) << " vs " << hex(rhs);
   }
 }
 

@@ -56,7 +56,10 @@ bool identical(const BigFloat& a, const BigFloat& b) {
 
 class ExpIntTest : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = workingLimbs; setWorkingLimbs(6); }
+  void SetUp() override {
+    saved_ = workingLimbs;
+    setWorkingLimbs(6);
+  }
   void TearDown() override { setWorkingLimbs(saved_); }
   std::int32_t saved_ = 0;
 };

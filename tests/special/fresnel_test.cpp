@@ -46,7 +46,10 @@ std::string hex(const BigFloat& x) {
 
 class FresnelTest : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = workingLimbs; setWorkingLimbs(6); }
+  void SetUp() override {
+    saved_ = workingLimbs;
+    setWorkingLimbs(6);
+  }
   void TearDown() override { setWorkingLimbs(saved_); }
   std::int32_t saved_ = 0;
 };
@@ -153,9 +156,9 @@ TEST_F(FresnelTest, ResultMayBeTheArgument) {
 
 // Reference values. The series at 2P limbs loses to cancellation the factor
 // e^(pi x^2/2) (2^227 at x = 10) of the doubled precision, so near x = 10 it keeps
-// only 64P - 227 bits (29 at P = 4), although it reports full precision; the asymptotic form at P limbs, with the sine and cosine of the
-// large argument t = pi x^2/2 (whose rounding at P limbs is magnified by t) and the
-// sum 1/2 +- f sin t on a one-limb 1/2: checked to 2^-(32(P - 1) - 4 - log2 t).
+// only 64P - 227 bits (29 at P = 4), although it reports full precision; the asymptotic form at P limbs, with the sine
+// and cosine of the large argument t = pi x^2/2 (whose rounding at P limbs is magnified by t) and the sum 1/2 +- f sin
+// t on a one-limb 1/2: checked to 2^-(32(P - 1) - 4 - log2 t).
 TEST_F(FresnelTest, AgreesWithReferenceValues) {
   for (std::int32_t p : {4, 6, 16}) {
     setWorkingLimbs(p);
@@ -173,8 +176,8 @@ TEST_F(FresnelTest, AgreesWithReferenceValues) {
       double xd = 0;
       bigFloatToDouble(xd, x);
       const std::int32_t lost = static_cast<std::int32_t>(3.14159 * xd * xd / 2 / 0.6931) + 8;
-      const std::int32_t bits = bigFloatCompareAbs(x, BigFloat(10)) <= 0 ? std::min(32 * p - 8, 64 * p - lost)
-                                                                        : 32 * (p - 1) - 4 - t;
+      const std::int32_t bits =
+          bigFloatCompareAbs(x, BigFloat(10)) <= 0 ? std::min(32 * p - 8, 64 * p - lost) : 32 * (p - 1) - 4 - t;
       if (okS) {
         EXPECT_TRUE(relativelyClose(s, es, bits)) << "P=" << p << " S(" << c.x << ")";
       }

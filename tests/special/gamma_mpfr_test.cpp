@@ -144,7 +144,8 @@ TEST_F(GammaMpfr, BelowSpougeRange) {
         toMpfr(mx.get(), x);
         mpfr_gamma(exact.get(), mx.get(), MPFR_RNDN);
         const double n = std::max(1.0, std::fabs(r.hi));
-        const double bound = (r.hi <= 1.0 ? splitBound(p + 1) : std::max(splitBound(p), -32.0 * p + 32 + std::log2(n) + 2));
+        const double bound =
+            (r.hi <= 1.0 ? splitBound(p + 1) : std::max(splitBound(p), -32.0 * p + 32 + std::log2(n) + 2));
         const double err = log2RelErr(g, exact.get());
         worst = std::max(worst, err - bound);
         EXPECT_LT(err, bound) << "P " << p << " x " << bftest::hex(x) << " seed " << kSeed;

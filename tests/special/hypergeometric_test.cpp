@@ -85,9 +85,8 @@ TEST(Hypergeometric, MatchesReferenceValues) {
     }
     const double err = relativeError(result, r.value, r.limbs);
     EXPECT_TRUE(flag) << r.args[0] << " " << r.args[1] << " " << r.args[2] << " " << r.args[3];
-    EXPECT_LE(err, r.bound) << (r.kind == HypKind::Kummer ? "1F1(" : "2F1(") << r.args[0] << ", " << r.args[1]
-                            << ", " << r.args[2] << ", " << r.args[3] << ") at " << r.limbs
-                            << " limbs: " << hex(result);
+    EXPECT_LE(err, r.bound) << (r.kind == HypKind::Kummer ? "1F1(" : "2F1(") << r.args[0] << ", " << r.args[1] << ", "
+                            << r.args[2] << ", " << r.args[3] << ") at " << r.limbs << " limbs: " << hex(result);
     worst = std::fmax(worst, err / r.bound);
   }
   std::printf("largest error / bound: %.3g\n", worst);
@@ -172,9 +171,9 @@ TEST(Gauss, SpecialValues) {
   PrecisionGuard guard(6);
   BigFloat result;
   // z = 0, a = 0 and c = 0 (a zero denominator factor ends the sum at once): 1, true.
-  for (const char* const* args : {(const char* const[]){"2.5", "1.5", "3.25", "0"},
-                                  (const char* const[]){"0", "1.5", "3.25", "0.5"},
-                                  (const char* const[]){"2.5", "1.5", "0", "0.5"}}) {
+  for (const char* const* args :
+       {(const char* const[]){"2.5", "1.5", "3.25", "0"}, (const char* const[]){"0", "1.5", "3.25", "0.5"},
+        (const char* const[]){"2.5", "1.5", "0", "0.5"}}) {
     result = num("7");
     EXPECT_TRUE(hypergeometric2F1(result, num(args[0]), num(args[1]), num(args[2]), num(args[3])));
     EXPECT_TRUE(result == 1.0) << args[0] << " " << args[2] << ": " << hex(result);

@@ -31,7 +31,10 @@ std::string digits(const BigFloat& x, std::int32_t n) {
 
 class LnFactorialTest : public ::testing::Test {
  protected:
-  void SetUp() override { saved_ = workingLimbs; setWorkingLimbs(6); }
+  void SetUp() override {
+    saved_ = workingLimbs;
+    setWorkingLimbs(6);
+  }
   void TearDown() override { setWorkingLimbs(saved_); }
   std::int32_t saved_ = 0;
 };
