@@ -28,10 +28,12 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/decimal_out.h"
-#include "bigfloat/integer_parts.h"
 #include "bigint/allocator.h"
 #include "bigint/bigint.h"
 #include "bigint/decimal.h"
+#include "bigfloat/sqrt.h"
+#include "bigfloat/conversions.h"
+#include "bigfloat/bigint_text.h"
 
 namespace {
 

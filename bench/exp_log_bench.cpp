@@ -37,7 +37,8 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/exp_log.h"
-#include "bigfloat/integer_parts.h"
+#include "bigfloat/sqrt.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

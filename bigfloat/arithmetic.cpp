@@ -3,6 +3,7 @@
 #include "bigfloat/bigfloat.h"
 #include "bigint/internal.h"
 #include "bigint/limbs.h"
+#include "bigfloat/integer_parts.h"
 
 namespace {
 

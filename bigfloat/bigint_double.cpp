@@ -3,7 +3,7 @@
 // the BigInt operators with a double operand (bigint/operators.h). They live in
 // tessan_bigfloat because doubles pass through a BigFloat and its decimal text in
 // both directions.
-#include "bigint/double_conv.h"
+#include "bigfloat/bigint_double.h"
 
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
@@ -12,6 +12,7 @@
 #include "bigint/machine_int.h"
 #include "bigint/modular.h"
 #include "bigint/operators.h"
+#include "bigfloat/conversions.h"
 
 // ---- from a double ------------------------------------------------------------------
 

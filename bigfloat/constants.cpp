@@ -9,6 +9,7 @@
 
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/exp_log.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

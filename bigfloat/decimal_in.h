@@ -1,5 +1,4 @@
-// Reading decimal number text into BigFloat, and the conversions from ints and
-// doubles, which pass through the same text.
+// Reading decimal number text into BigFloat.
 //
 // Number text: "+", "-", ".", "e", "E" and the digits only, no blanks; a mantissa
 // (the text before the first "e" or "E") with an optional sign in its first place
@@ -33,13 +32,3 @@ bool bigFloatParseDecimal(BigFloat& dest, const char* text);
 bool bigFloatFromString(BigFloat& dest, const char* text);
 // Releases dest's limbs, then bigFloatFromString.
 bool bigFloatSetString(BigFloat& dest, const char* text);
-// dest holds no limbs: dest = n (one limb, exponent 0). Always true.
-bool bigFloatFromInt(BigFloat& dest, std::int32_t n);
-// dest holds no limbs: dest = the value of d's "%.14e" text (its 15 significant
-// digits) rounded to P limbs. False, with dest zero, for a d that is not finite.
-bool bigFloatFromDouble(BigFloat& dest, double d);
-// Releases dest's limbs, then bigFloatFromDouble.
-bool bigFloatSetDouble(BigFloat& dest, double d);
-// True when x is an integer that fits a signed 32-bit int (compared at the working
-// precision), with out = that integer; -2^31 is refused. Read out only on true.
-bool bigFloatToIntExact(std::int32_t& out, const BigFloat& x);

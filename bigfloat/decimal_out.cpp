@@ -14,6 +14,8 @@
 #include "bigfloat/operators.h"
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
+#include "bigfloat/powers.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

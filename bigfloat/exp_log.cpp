@@ -6,6 +6,9 @@
 
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/integer_parts.h"
+#include "bigfloat/powers.h"
+#include "bigfloat/exponent_range.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/integer_parts.h"
+#include "bigfloat/exponent_range.h"
 
 // x = 0 with its buffer released and exponent 0.
 inline void bigFloatSetZero(BigFloat& x) {

@@ -6,6 +6,8 @@
 #include <iomanip>
 #include <iostream>
 
+#include "bigfloat/conversions.h"
+
 // ---- constructors and assignments -------------------------------------------------
 
 BigFloat::BigFloat(const char* text) : exponent(0) {

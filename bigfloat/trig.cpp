@@ -7,6 +7,10 @@
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/exp_log.h"
 #include "bigfloat/integer_parts.h"
+#include "bigfloat/powers.h"
+#include "bigfloat/sqrt.h"
+#include "bigfloat/exponent_range.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

@@ -24,3 +24,27 @@ std::uint64_t checkedAllocCount() noexcept;
 
 // A buffer of n limbs; n is a size_t so that callers never form it in 32 bits.
 std::uint32_t* limbAlloc(std::size_t n);
+
+// Owns a NUL-terminated text from the checked allocator for the length of a scope.
+class CheckedText {
+ public:
+  CheckedText() = default;
+  explicit CheckedText(char* text) noexcept : p_(text) {}
+  // A fresh buffer for capacity characters and the terminating zero, holding "".
+  explicit CheckedText(std::size_t capacity) : p_(static_cast<char*>(checkedMalloc(capacity + 1))) { p_[0] = '\0'; }
+  CheckedText(const CheckedText&) = delete;
+  CheckedText& operator=(const CheckedText&) = delete;
+  ~CheckedText() { checkedFree(p_); }
+  char* get() const { return p_; }
+  // The owned pointer itself, for routines that write a new text through a reference.
+  char*& ref() { return p_; }
+  // Gives up ownership.
+  char* release() {
+    char* t = p_;
+    p_ = nullptr;
+    return t;
+  }
+
+ private:
+  char* p_ = nullptr;
+};

@@ -21,10 +21,11 @@ struct BigInt {
   BigInt() noexcept : alloc(0), size(0), limbs(nullptr) {}
   BigInt(const BigInt& src);
   // From a decimal text (bigIntConstructText); a text that does not read gives 0.
-  // Defined with the text readers in tessan_bigfloat. A null text reads as "".
+  // A null text reads as "". An exponent form is read through BigFloat, so this
+  // constructor is defined with that reader in bigfloat/bigint_text.cpp.
   BigInt(const char* text);
   // From a double through its "%.14e" text, truncated toward zero
-  // (bigIntConstructDouble); defined in tessan_bigfloat.
+  // (bigIntConstructDouble); defined in bigfloat/bigint_double.cpp.
   BigInt(double d);
   // From an int, exactly: the value the double constructor gives for it.
   BigInt(std::int32_t n);
@@ -36,7 +37,7 @@ struct BigInt {
   ~BigInt();
   BigInt& operator=(const BigInt& src);
   BigInt& operator=(BigInt&& src) noexcept;
-  // From a double (bigIntAssignDouble); defined in tessan_bigfloat.
+  // From a double (bigIntAssignDouble); defined in bigfloat/bigint_double.cpp.
   BigInt& operator=(double d);
 };
 
@@ -51,6 +52,7 @@ void bigIntClear(BigInt& x);    // fields to 0, releases nothing
 void bigIntFree(BigInt& x);     // releases the buffer, fields kept
 void bigIntReserve(BigInt& x);  // grow-only sizing to abs(size)
 void bigIntResize(BigInt& x);   // exact sizing to abs(size)
+void bigIntSetZero(BigInt& x);  // zero, buffer released
 void bigIntAssignGrow(BigInt& dst, const BigInt& src);
 void bigIntAssign(BigInt& dst, const BigInt& src);
 void bigIntNormalize(BigInt& x);  // drops zero top limbs

@@ -1,5 +1,5 @@
-// Decimal output of BigInt, the decimal/hexadecimal digit-string conversions,
-// stream insertion and IntStack.
+// Decimal output of BigInt, the reader of plain digit texts, the
+// decimal/hexadecimal digit-string conversions, stream insertion and IntStack.
 #include "bigint/decimal.h"
 
 #include <cassert>
@@ -103,6 +103,82 @@ char* bigIntToString(const BigInt& x) {
 }
 
 void bigIntToStringOut(char*& out, const BigInt& x) { out = bigIntToString(x); }
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Value of a hexadecimal digit string of 1 to 8 uppercase digits.
+std::uint32_t hexGroupValue(const char* p, std::size_t n) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = p[i];
+    v = (v << 4) | static_cast<std::uint32_t>(c <= '9' ? c - '0' : c - 'A' + 10);
+  }
+  return v;
+}
+
+}  // namespace
+
+// ---- reading digits -------------------------------------------------------------------
+
+bool bigIntFromDigits(BigInt& x, const char* text) {
+  bigIntSetZero(x);
+  if (text == nullptr || text[0] == '\0' || std::strcmp(text, "0") == 0) return true;
+
+  for (const char* p = text; *p != '\0'; ++p)
+    if (*p == 'e' || *p == 'E') return false;
+
+  const std::size_t length = std::strlen(text);
+  CheckedText copy(length);
+  char* s = copy.get();
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < length; ++i)
+    if (text[i] != ' ') s[n++] = text[i];
+  s[n] = '\0';
+
+  // The integer part only. Before the point an empty part or a lone sign reads as
+  // 0; anything else is read (and refused) as an integer below.
+  if (char* point = std::strchr(s, '.')) {
+    *point = '\0';
+    n = static_cast<std::size_t>(point - s);
+    if (n == 0 || (n == 1 && (s[0] == '+' || s[0] == '-'))) return true;
+  }
+
+  if (n == 0 || !(s[0] == '+' || s[0] == '-' || isDigit(s[0]))) return false;
+  bool negative = false;
+  char* digits = s;
+  if (s[0] == '+' || s[0] == '-') {
+    negative = s[0] == '-';
+    ++digits;
+  }
+  if (*digits == '\0') return true;
+  for (const char* p = digits; *p != '\0'; ++p)
+    if (!isDigit(*p)) return false;
+  while (*digits == '0') ++digits;
+  if (*digits == '\0') return true;
+
+  if (!decToHexString(digits)) return false;
+  const std::size_t hexCount = std::strlen(digits);
+  const std::size_t limbCount = (hexCount + 7) / 8;
+  if (limbCount > static_cast<std::size_t>(INT32_MAX)) outOfMemory();
+  x.size = static_cast<std::int32_t>(limbCount);
+  bigIntResize(x);
+  // The leading hexCount mod 8 digits form the top limb, then groups of eight.
+  std::size_t lead = hexCount % 8;
+  std::size_t limb = limbCount;
+  const char* p = digits;
+  if (lead != 0) {
+    x.limbs[--limb] = hexGroupValue(p, lead);
+    p += lead;
+  }
+  while (limb > 0) {
+    x.limbs[--limb] = hexGroupValue(p, 8);
+    p += 8;
+  }
+  if (negative) x.size = -x.size;
+  return true;
+}
 
 // ---- digit strings --------------------------------------------------------------------
 

@@ -1,10 +1,9 @@
-// Decimal text of BigInt, the digit-string conversions between bases 10 and 16,
-// stream insertion and extraction, and IntStack.
+// Decimal text of BigInt: the writer, the reader of plain digit texts, the
+// digit-string conversions between bases 10 and 16, stream insertion, and IntStack.
 //
-// The writer (bigIntToString and its helpers) is plain integer code. The readers
-// (bigIntFromString and the functions built on it, the text constructor and stream
-// extraction) hand texts with an exponent to the BigFloat parser, so they are
-// compiled into tessan_bigfloat: a program that reads BigInt text links that library.
+// The reader of texts with an exponent ("1.5e3"), the text constructor and stream
+// extraction go through the BigFloat parser and are declared in
+// bigfloat/bigint_text.h.
 //
 // Texts are NUL-terminated. Returned texts come from checkedMalloc and are released
 // by the caller with checkedFree. None of these routines is re-entrant: the writer
@@ -35,23 +34,13 @@ void writeDecimalChunk(char* text, std::int32_t v, bool padded);
 // The writer's write position (an index into the text being built).
 std::size_t& decimalWritePosition();
 
-// ---- reading (defined in tessan_bigfloat) ---------------------------------------------
+// ---- reading digits ------------------------------------------------------------------
 
-// Reads a decimal text into x: true when it was read, else false with x zero.
-// Blanks are ignored, the integer part of a plain number is taken ("-12.9" gives
-// -12), an empty text, "0", a lone sign or a point with no digits before it reads
-// as 0; a text with "e" or "E" is read by the BigFloat parser at the working
-// precision and truncated toward zero. x's old limbs are released.
-bool bigIntFromString(BigInt& x, const char* text);
-// x holds no buffer: its fields are set to 0, then "" and "0" give true at once,
-// otherwise bigIntFromString.
-bool bigIntInitFromString(BigInt& x, const char* text);
-// Releases x's limbs, then bigIntInitFromString.
-bool bigIntSetString(BigInt& x, const char* text);
-// The text constructor's body (x holds no buffer): "" and "0" give zero at once;
-// otherwise the text is read into a temporary that is copied into x on success.
-// A text that does not read leaves x zero and reports nothing.
-void bigIntConstructText(BigInt& x, const char* text);
+// Reads a decimal text without an exponent into x: true when it was read, else false
+// with x zero. Blanks are ignored, the integer part of a plain number is taken ("-12.9"
+// gives -12); an empty text, "0", a lone sign or a point with no digits before it
+// reads as 0. A text with "e" or "E" is refused. x's old limbs are released.
+bool bigIntFromDigits(BigInt& x, const char* text);
 
 // ---- digit strings ----------------------------------------------------------------------
 
@@ -68,13 +57,7 @@ char* hexToDecString(char* s);
 
 // Writes the decimal text of x (no end of line).
 std::ostream& bigIntStreamInsert(std::ostream& os, const BigInt& x);
-// Reads one whitespace-delimited word of at most 255 characters and sets x from it
-// as bigIntSetString does; a word that does not read writes "conversion error!"
-// and an end of line to the standard error stream and leaves x zero. The stream's
-// state is only what the word extraction left. Defined in tessan_bigfloat.
-std::istream& bigIntStreamExtract(std::istream& is, BigInt& x);
 std::ostream& operator<<(std::ostream& os, const BigInt& x);
-std::istream& operator>>(std::istream& is, BigInt& x);
 
 // ---- IntStack ---------------------------------------------------------------------------
 

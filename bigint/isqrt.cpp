@@ -11,11 +11,6 @@ const BigInt& constantOne() {
   return one;
 }
 
-void setZero(BigInt& x) {
-  static const BigInt zero;
-  bigIntAssign(x, zero);
-}
-
 // Largest number of Newton steps; from a start within a factor of two of the root
 // the iteration converges quadratically, so the cap is never reached in practice.
 constexpr int kSqrtMaxIterations = 10000;
@@ -30,7 +25,7 @@ void bigIntSqrt(BigInt& dest, const BigInt& n) {
   static BigInt x, y, prev, sq;
   if (n.size < 0) return;
   if (n.size == 0) {
-    setZero(dest);
+    bigIntSetZero(dest);
     return;
   }
   bigIntShiftRight(x, n, bigIntBitLength(n) / 2);
@@ -63,19 +58,19 @@ BigInt bigIntSqrtValue(const BigInt& n) {
 bool bigIntIsPerfectSquare(BigInt& root, const BigInt& n) {
   static BigInt copy, sq;
   if (n.size <= 0) {
-    setZero(root);
+    bigIntSetZero(root);
     return n.size == 0;
   }
   const std::uint32_t low = n.limbs[0];
   const bool candidate = (low & 7u) == 1u || (low & 31u) == 4u || (low & 127u) == 16u || (low & 191u) == 0u;
   if (!candidate) {
-    setZero(root);
+    bigIntSetZero(root);
     return false;
   }
   bigIntAssignGrow(copy, n);  // root may be n
   bigIntSqrt(root, copy);
   bigIntMul(sq, root, root);
   if (bigIntCompare(sq, copy) == 0) return true;
-  setZero(root);
+  bigIntSetZero(root);
   return false;
 }

@@ -14,10 +14,6 @@ const BigInt& constantOne() {
   return one;
 }
 
-void setZero(BigInt& x) {
-  static const BigInt zero;
-  bigIntAssign(x, zero);
-}
 }  // namespace
 
 // Bit counts are formed in 64 bits; they fit the int result for every number of
@@ -46,7 +42,7 @@ bool bigIntPow(BigInt& dest, const BigInt& x, std::int32_t n) {
   }
   if (n < 0) {
     const bool ok = x.size != 0;
-    setZero(dest);
+    bigIntSetZero(dest);
     return ok;
   }
   if (n == 0) {
@@ -104,13 +100,13 @@ void bigIntRoot(BigInt& dest, const BigInt& x, std::int32_t n) {
   }
   const bool negative = x.size < 0;
   if (negative && (n & 1) == 0) {
-    setZero(dest);
+    bigIntSetZero(dest);
     return;
   }
   bigIntAssignGrow(p, x);
   if (p.size < 0) p.size = -p.size;
   if (p.size == 0) {
-    setZero(dest);
+    bigIntSetZero(dest);
     return;
   }
   if (bigIntCompare(p, one) == 0) {

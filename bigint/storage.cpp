@@ -61,6 +61,11 @@ void bigIntReserve(BigInt& x) {
   }
 }
 
+void bigIntSetZero(BigInt& x) {
+  x.size = 0;
+  bigIntResize(x);
+}
+
 void bigIntResize(BigInt& x) {
   releaseBuffer(x);
   if (x.size == 0) return;

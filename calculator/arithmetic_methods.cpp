@@ -8,6 +8,9 @@
 #include "calculator/discipline.h"
 #include "calculator/methods.h"
 #include "calculator/state.h"
+#include "bigfloat/powers.h"
+#include "bigfloat/sqrt.h"
+#include "bigfloat/exponent_range.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "special/bessel_j.h"
 #include "special/bessel_y.h"
 #include "special/bessel_zeros.h"
+#include "bigfloat/sqrt.h"
 
 namespace {
 

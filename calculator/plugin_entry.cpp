@@ -4,7 +4,7 @@
 #include "calculator/methods.h"
 #include "calculator/state.h"
 #include "host/host_services.h"
-#include "host/plugin_entry.h"
+#include "calculator/plugin_entry.h"
 
 void pluginEntry() {
   for (const HostMethodRecord& record : methodTable) hostRegisterMethod(&record);

@@ -15,14 +15,18 @@ function(tessan_add_test name)
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;WINEDEBUG=-all")
 endfunction()
 
-# One test program per *_test.cpp in the calling folder, linked with LIBS.
+# One test program per *_test.cpp in the calling folder, linked with LIBS; the stems
+# listed after EXCLUDE are left to the caller.
 # Files ending in _gmp_test.cpp or _mpfr_test.cpp use an oracle library and are
 # built only where it was found (natively).
 function(tessan_glob_tests prefix)
-  cmake_parse_arguments(G "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(G "" "" "LIBS;EXCLUDE" ${ARGN})
   file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   foreach(f ${files})
     get_filename_component(stem ${f} NAME_WE)
+    if(stem IN_LIST G_EXCLUDE)
+      continue()
+    endif()
     set(libs ${G_LIBS})
     if(stem MATCHES "_mpfr_test$")
       if(NOT TESSAN_MPFR OR NOT TESSAN_GMP)

@@ -9,6 +9,7 @@
 #include "bigfloat/decimal_out.h"
 #include "bigfloat/operators.h"
 #include "bigint/allocator.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include "complex/complex_functions.h"
 
 #include "bigfloat/exp_log.h"
-#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "bigfloat/trig.h"
+#include "bigfloat/sqrt.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "bigfloat/exp_log.h"
-#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "complex/complex_functions.h"
 #include "special/gamma.h"
+#include "bigfloat/sqrt.h"
 
 void complexGamma(Complex& result, const Complex& z) {
   if (bigFloatIsZero(z.im)) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
+#include "bigfloat/sqrt.h"
 
 void jacobiEigen(BigFloat* const* a, BigFloat* const* v, std::int32_t n, const BigFloat& eps) {
   if (n < 2 || a == nullptr || v == nullptr || a == v) return;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "complex/complex_functions.h"
+#include "bigfloat/powers.h"
 
 namespace {
 

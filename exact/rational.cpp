@@ -8,9 +8,10 @@
 
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
-#include "bigint/double_conv.h"
+#include "bigfloat/bigint_double.h"
 #include "bigint/integer_functions.h"
 #include "bigint/machine_int.h"
+#include "bigfloat/bigint_text.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
 #include "exact/text_splitter.h"
+#include "bigfloat/bigint_text.h"
 
 namespace {
 

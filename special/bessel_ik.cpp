@@ -13,6 +13,9 @@
 #include "special/bessel_y.h"
 #include "special/euler_expint.h"
 #include "special/gamma.h"
+#include "bigfloat/sqrt.h"
+#include "bigfloat/exponent_range.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

@@ -4,11 +4,12 @@
 
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/exp_log.h"
-#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "bigfloat/trig.h"
 #include "bigint/machine_int.h"
 #include "special/gamma.h"
+#include "bigfloat/sqrt.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/exp_log.h"
-#include "bigfloat/integer_parts.h"
 #include "special/hypergeometric.h"
+#include "bigfloat/sqrt.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "bigfloat/operators.h"
 #include "special/gamma.h"
 #include "special/incomplete_gamma.h"
+#include "bigfloat/conversions.h"
 
 void eulerGammaCompute(BigFloat& result) {
   const std::int32_t m = workingLimbs;

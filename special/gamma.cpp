@@ -8,6 +8,8 @@
 #include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "special/incomplete_gamma.h"
+#include "bigfloat/sqrt.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

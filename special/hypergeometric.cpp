@@ -1,6 +1,7 @@
 #include "special/hypergeometric.h"
 
 #include "bigfloat/decimal_in.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

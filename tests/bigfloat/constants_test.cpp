@@ -10,6 +10,7 @@
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/exp_log.h"
 #include "bigfloat_test_util.h"
+#include "bigfloat/conversions.h"
 
 using bftest::hasRepr;
 using bftest::hex;

@@ -11,6 +11,7 @@
 #include "bigfloat/decimal_in.h"
 #include "bigint/allocator.h"
 #include "bigfloat_test_util.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

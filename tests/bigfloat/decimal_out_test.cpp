@@ -16,6 +16,7 @@
 #include "bigfloat/operators.h"
 #include "bigfloat_test_util.h"
 #include "bigint/allocator.h"
+#include "bigfloat/conversions.h"
 
 using bftest::hex;
 

@@ -35,6 +35,7 @@
 #include "bigfloat/integer_parts.h"
 #include "bigfloat_test_util.h"
 #include "mpfr_support.h"
+#include "bigfloat/exponent_range.h"
 
 namespace {
 

@@ -11,6 +11,9 @@
 #include "bigfloat/exp_log.h"
 #include "bigfloat/integer_parts.h"
 #include "bigfloat_test_util.h"
+#include "bigfloat/powers.h"
+#include "bigfloat/sqrt.h"
+#include "bigfloat/exponent_range.h"
 
 using bftest::hasRepr;
 using bftest::hex;

@@ -15,6 +15,9 @@
 #include "bigfloat/hyperbolic.h"
 #include "bigfloat/integer_parts.h"
 #include "bigfloat_test_util.h"
+#include "bigfloat/sqrt.h"
+#include "bigfloat/exponent_range.h"
+#include "bigfloat/conversions.h"
 
 using bftest::hex;
 using bftest::sameRepr;

@@ -25,8 +25,9 @@
 #include <string>
 
 #include "bigfloat/bigfloat.h"
-#include "bigfloat/integer_parts.h"
 #include "bigfloat_test_util.h"
+#include "bigfloat/powers.h"
+#include "bigfloat/sqrt.h"
 
 namespace {
 

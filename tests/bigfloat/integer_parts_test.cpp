@@ -10,6 +10,8 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/integer_parts.h"
 #include "bigfloat_test_util.h"
+#include "bigfloat/powers.h"
+#include "bigfloat/sqrt.h"
 
 using bftest::hasRepr;
 using bftest::hex;

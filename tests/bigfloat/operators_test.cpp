@@ -12,6 +12,7 @@
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/operators.h"
 #include "bigfloat_test_util.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

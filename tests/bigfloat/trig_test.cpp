@@ -13,6 +13,7 @@
 #include "bigfloat/integer_parts.h"
 #include "bigfloat/trig.h"
 #include "bigfloat_test_util.h"
+#include "bigfloat/exponent_range.h"
 
 using bftest::hex;
 using bftest::sameRepr;

@@ -129,7 +129,7 @@ TEST(BigIntDecimalGmp, WriteAndReadRoundTrip) {
 
     // GMP's digits read by us give GMP's limbs; our text of them is GMP's text.
     BigInt x;
-    const bool ok = bigIntFromString(x, z.str(10).c_str());
+    const bool ok = bigIntFromDigits(x, z.str(10).c_str());
     ::testing::AssertionResult same = sameBig(x, want);
     if (same) same = exactlySized(x);
     const std::string written = writeText(want);
@@ -156,7 +156,7 @@ TEST(BigIntDecimalGmp, ReadsPaddedAndDecoratedTexts) {
     Mpz z;
     ASSERT_EQ(mpz_set_str(z.get(), ((negative ? "-" : "") + digits).c_str(), 10), 0);
     BigInt x;
-    const bool ok = bigIntFromString(x, text.c_str());
+    const bool ok = bigIntFromDigits(x, text.c_str());
     if (!ok || !sameBig(x, z.toBig())) {
       ADD_FAILURE() << "case " << i << ": text \"" << text << "\" read " << (ok ? hex(x) : "refused") << ", want "
                     << hex(z.toBig());

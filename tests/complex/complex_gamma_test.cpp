@@ -12,9 +12,9 @@
 
 #include "bigfloat/decimal_out.h"
 #include "bigfloat/exp_log.h"
-#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "complex/complex_functions.h"
+#include "bigfloat/sqrt.h"
 
 namespace {
 

@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "bigfloat/decimal_out.h"
-#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
+#include "bigfloat/powers.h"
+#include "bigfloat/sqrt.h"
 
 namespace {
 

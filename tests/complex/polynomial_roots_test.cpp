@@ -15,10 +15,10 @@
 #include <string>
 
 #include "bigfloat/decimal_out.h"
-#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "complex/complex_functions.h"
 #include "complex/laguerre.h"
+#include "bigfloat/sqrt.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "bigfloat/operators.h"
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
+#include "bigfloat/bigint_text.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "bigint/allocator.h"
 #include "bigint/bigint.h"
 #include "bigint/decimal.h"
+#include "bigfloat/bigint_text.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "tests/special/bessel_test_support.h"
 #include "special/bessel_ik.h"
 #include "special/bessel_j.h"
+#include "bigfloat/sqrt.h"
 
 namespace {
 

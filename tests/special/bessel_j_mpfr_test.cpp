@@ -28,6 +28,7 @@
 #include "bigfloat/operators.h"
 #include "tests/special/bessel_mpfr_support.h"
 #include "special/bessel_j.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

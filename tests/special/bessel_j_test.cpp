@@ -13,10 +13,10 @@
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/decimal_out.h"
 #include "bigfloat/exp_log.h"
-#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "bigfloat/trig.h"
 #include "special/bessel_j.h"
+#include "bigfloat/sqrt.h"
 
 namespace {
 

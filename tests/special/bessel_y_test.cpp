@@ -14,12 +14,12 @@
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/decimal_out.h"
 #include "bigfloat/exp_log.h"
-#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "bigfloat/trig.h"
 #include "tests/special/bessel_test_support.h"
 #include "special/bessel_j.h"
 #include "special/bessel_y.h"
+#include "bigfloat/sqrt.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "tests/special/bessel_mpfr_support.h"
 #include "special/bessel_j.h"
 #include "special/bessel_y.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "bigfloat/operators.h"
 #include "special/erf.h"
 #include "special/hypergeometric.h"
+#include "bigfloat/sqrt.h"
 
 namespace {
 

@@ -34,6 +34,7 @@
 #include "bigfloat/operators.h"
 #include "special/gamma.h"
 #include "special/incomplete_gamma.h"
+#include "bigfloat/conversions.h"
 
 namespace {
 

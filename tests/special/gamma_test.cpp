@@ -23,6 +23,8 @@
 #include "bigint/machine_int.h"
 #include "special/gamma.h"
 #include "special/incomplete_gamma.h"
+#include "bigfloat/sqrt.h"
+#include "bigfloat/exponent_range.h"
 
 namespace {
 

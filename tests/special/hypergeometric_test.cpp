@@ -15,6 +15,7 @@
 #include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "special/hypergeometric.h"
+#include "bigfloat/powers.h"
 
 namespace {
 

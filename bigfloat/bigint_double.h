@@ -7,10 +7,8 @@
 // digit text. So 0.9999999999999999 gives 1, -2.5 gives -2, 1e20 gives 10^20
 // exactly, and a NaN or an infinity gives 0. Every int is held exactly.
 //
-// Everything here passes through BigFloat and is therefore defined in
-// tessan_bigfloat (bigfloat/bigint_double.cpp): a program that uses it links that
-// library. None of these routines is re-entrant: each keeps a static BigFloat or a
-// static scratch number.
+// Everything here passes through BigFloat. None of these routines is re-entrant:
+// each keeps a static BigFloat or a static scratch number.
 #pragma once
 
 #include <cstdint>

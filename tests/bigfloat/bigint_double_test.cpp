@@ -1,6 +1,6 @@
 // BigInt to and from doubles through decimal text, the logarithm as a double, and
 // the arithmetic core with int and double operands.
-#include "bigint/double_conv.h"
+#include "bigfloat/bigint_double.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
-#include "bigint_test_util.h"
+#include "tests/bigint/bigint_test_util.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The plugin's only export. Compiled into the plugin itself (not into a static library), so
-// that the linker keeps it; host/plugin.def and host/plugin.map keep every other symbol
+// that the linker keeps it; plugin.def and plugin.map keep every other symbol
 // out of the export table.
 #include "host/host_services.h"
-#include "host/plugin_entry.h"
+#include "calculator/plugin_entry.h"
 
 #if defined(_WIN32)
 #define TESSAN_PLUGIN_EXPORT __declspec(dllexport)

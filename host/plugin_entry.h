@@ -1,8 +1,0 @@
-// The front-end's start routine, run once by the exported entry after the resolver is kept
-// and the interface version is registered. The calculator defines it.
-#ifndef TESSAN_HOST_PLUGIN_ENTRY_H
-#define TESSAN_HOST_PLUGIN_ENTRY_H
-
-void pluginEntry();
-
-#endif
