@@ -42,6 +42,31 @@ struct BigFloat {
   ~BigFloat() = default;
 };
 
+// ---- small helpers ------------------------------------------------------------------
+
+// x = 0 with its buffer released and exponent 0.
+inline void bigFloatSetZero(BigFloat& x) {
+  x.mantissa.size = 0;
+  bigIntResize(x.mantissa);
+  x.exponent = 0;
+}
+
+// x = the integer k exactly, as a double operand gives it (its decimal text is k for
+// every k below 10^15): one or two limbs, exponent 0. The buffer only grows.
+inline void bigFloatSetSmallInteger(BigFloat& x, std::uint64_t k) {
+  const std::uint32_t high = static_cast<std::uint32_t>(k >> 32);
+  x.mantissa.size = high != 0 ? 2 : 1;
+  bigIntReserve(x.mantissa);
+  x.mantissa.limbs[0] = static_cast<std::uint32_t>(k);
+  if (high != 0) x.mantissa.limbs[1] = high;
+  x.exponent = 0;
+}
+
+inline void bigFloatNegateInPlace(BigFloat& x) { x.mantissa.size = -x.mantissa.size; }
+
+// The constant 1 as the double 1.0 gives it (one limb, exponent 0).
+const BigFloat& bigFloatConstantOne();
+
 // ---- library-wide settings -------------------------------------------------------
 
 // Working precision P in limbs: every arithmetic result longer than P limbs is

@@ -13,21 +13,6 @@
 
 namespace {
 
-// x = the integer k as a double operand gives it (its decimal text is k exactly):
-// one limb k, exponent 0. The buffer only grows.
-void seriesSetInteger(BigFloat& x, std::uint32_t k) {
-  x.mantissa.size = 1;
-  bigIntReserve(x.mantissa);
-  x.mantissa.limbs[0] = k;
-  x.exponent = 0;
-}
-
-void seriesSetZero(BigFloat& x) {
-  x.mantissa.size = 0;
-  bigIntResize(x.mantissa);
-  x.exponent = 0;
-}
-
 // The fixed operands of the series, made once: 1, 47, 15 and 10 from doubles, 1/2
 // and 1/16 as the number 1 with exponent -1 and -4.
 struct FixedOperands {
@@ -80,7 +65,7 @@ void bigFloatESeries(BigFloat& dest) {
     bigFloatAdd(next, sum, term);
     if (bigFloatCompare(next, sum) == 0) break;
     std::swap(sum, next);
-    seriesSetInteger(k, i);
+    bigFloatSetSmallInteger(k, i);
     bigFloatDiv(term, term, k);
   }
   bigFloatAssign(dest, sum);
@@ -94,20 +79,20 @@ void bigFloatPiSeries(BigFloat& dest) {
   static BigFloat sum, next, power, q1, q4, q5, q6, d1, d2, d3, t, k, four, two;
   const FixedOperands& f = fixedOperands();
   if (four.mantissa.size == 0) {
-    seriesSetInteger(four, 4);  // 1 times 4, exactly
-    seriesSetInteger(two, 2);
+    bigFloatSetSmallInteger(four, 4);  // 1 times 4, exactly
+    bigFloatSetSmallInteger(two, 2);
   }
   bigFloatDiv(sum, f.fortySeven, f.fifteen);
   bigFloatAssignGrow(power, f.one);
   for (std::uint32_t i = 1;; ++i) {
     bigFloatMul(power, power, f.sixteenth);
-    seriesSetInteger(k, 8 * i + 1);
+    bigFloatSetSmallInteger(k, 8 * i + 1);
     bigFloatDiv(q1, four, k);
-    seriesSetInteger(k, 8 * i + 4);
+    bigFloatSetSmallInteger(k, 8 * i + 4);
     bigFloatDiv(q4, two, k);
-    seriesSetInteger(k, 8 * i + 5);
+    bigFloatSetSmallInteger(k, 8 * i + 5);
     bigFloatDiv(q5, f.one, k);
-    seriesSetInteger(k, 8 * i + 6);
+    bigFloatSetSmallInteger(k, 8 * i + 6);
     bigFloatDiv(q6, f.one, k);
     bigFloatSub(d1, q1, q4);
     bigFloatSub(d2, d1, q5);
@@ -124,7 +109,7 @@ void bigFloatPiSeries(BigFloat& dest) {
 void bigFloatLn2Series(BigFloat& dest) {
   static BigFloat sum, next, term, power, k;
   const FixedOperands& f = fixedOperands();
-  seriesSetZero(sum);
+  bigFloatSetZero(sum);
   bigFloatAssignGrow(term, f.half);
   bigFloatAssignGrow(power, f.half);
   for (std::uint32_t i = 2;; ++i) {
@@ -132,7 +117,7 @@ void bigFloatLn2Series(BigFloat& dest) {
     if (bigFloatCompare(next, sum) == 0) break;
     std::swap(sum, next);
     bigFloatMul(power, power, f.half);
-    seriesSetInteger(k, i);
+    bigFloatSetSmallInteger(k, i);
     bigFloatDiv(term, power, k);
   }
   bigFloatAssign(dest, sum);

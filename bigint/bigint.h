@@ -48,11 +48,12 @@ inline std::uint32_t bigIntLength(const BigInt& x) {
 
 // ---- storage -------------------------------------------------------------------
 
-void bigIntClear(BigInt& x);    // fields to 0, releases nothing
-void bigIntFree(BigInt& x);     // releases the buffer, fields kept
-void bigIntReserve(BigInt& x);  // grow-only sizing to abs(size)
-void bigIntResize(BigInt& x);   // exact sizing to abs(size)
-void bigIntSetZero(BigInt& x);  // zero, buffer released
+void bigIntClear(BigInt& x);        // fields to 0, releases nothing
+void bigIntFree(BigInt& x);         // releases the buffer, fields kept
+void bigIntReserve(BigInt& x);      // grow-only sizing to abs(size)
+void bigIntResize(BigInt& x);       // exact sizing to abs(size)
+void bigIntSetZero(BigInt& x);      // zero, buffer released
+const BigInt& bigIntConstantOne();  // the integer 1, built on first use
 void bigIntAssignGrow(BigInt& dst, const BigInt& src);
 void bigIntAssign(BigInt& dst, const BigInt& src);
 void bigIntNormalize(BigInt& x);  // drops zero top limbs

@@ -2,21 +2,10 @@
 #include "bigint/integer_functions.h"
 #include "bigint/machine_int.h"
 
-namespace {
-const BigInt& constantOne() {
-  static const BigInt one = [] {
-    BigInt x;
-    bigIntFromInt(x, 1);
-    return x;
-  }();
-  return one;
-}
-}  // namespace
-
 // n! as the product n (n - 1) ... 1, a counter counting down from n.
 void bigIntFactorial(BigInt& dest, const BigInt& n) {
   static BigInt f, c;
-  const BigInt& one = constantOne();
+  const BigInt& one = bigIntConstantOne();
   if (n.size < 0) return;
   bigIntAssignGrow(f, one);
   bigIntAssignGrow(c, n);
@@ -37,7 +26,7 @@ BigInt bigIntFactorialValue(const BigInt& n) {
 // c = c (n - q + i) / i, so every division is exact and only q small factors occur.
 bool bigIntBinomial(BigInt& dest, const BigInt& n, const BigInt& k) {
   static BigInt q, s, c, i;
-  const BigInt& one = constantOne();
+  const BigInt& one = bigIntConstantOne();
   if (n.size < 0 || k.size < 0 || bigIntCompare(n, k) < 0) {
     static const BigInt zero;
     bigIntAssign(dest, zero);

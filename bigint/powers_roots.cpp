@@ -4,18 +4,6 @@
 #include "bigint/limbs.h"
 #include "bigint/machine_int.h"
 
-namespace {
-const BigInt& constantOne() {
-  static const BigInt one = [] {
-    BigInt x;
-    bigIntFromInt(x, 1);
-    return x;
-  }();
-  return one;
-}
-
-}  // namespace
-
 // Bit counts are formed in 64 bits; they fit the int result for every number of
 // fewer than 2^31 bits (2^26 limbs).
 std::int32_t bigIntBitLength(const BigInt& x) {
@@ -35,7 +23,7 @@ std::int32_t bigIntFloorLog2(const BigInt& x) {
 // Left-to-right binary powering over the bits of n from its top set bit down.
 bool bigIntPow(BigInt& dest, const BigInt& x, std::int32_t n) {
   static BigInt q;
-  const BigInt& one = constantOne();
+  const BigInt& one = bigIntConstantOne();
   if (bigIntCompare(x, one) == 0) {
     bigIntAssign(dest, one);
     return true;
@@ -89,7 +77,7 @@ BigInt bigIntPowBigIntValue(const BigInt& x, const BigInt& e) {
 // q^n <= p < (q + 1)^n.
 void bigIntRoot(BigInt& dest, const BigInt& x, std::int32_t n) {
   static BigInt p, q, s, r, t;
-  const BigInt& one = constantOne();
+  const BigInt& one = bigIntConstantOne();
   if (n <= 0) {
     dest.size = 0;
     return;

@@ -61,6 +61,15 @@ void bigIntReserve(BigInt& x) {
   }
 }
 
+const BigInt& bigIntConstantOne() {
+  static const BigInt one = [] {
+    BigInt x;
+    bigIntFromInt(x, 1);
+    return x;
+  }();
+  return one;
+}
+
 void bigIntSetZero(BigInt& x) {
   x.size = 0;
   bigIntResize(x);
