@@ -10,18 +10,18 @@
 #include <vector>
 
 #include "bigfloat/bigfloat.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigint/allocator.h"
 
-using bftest::hasRepr;
-using bftest::hex;
-using bftest::Limbs;
-using bftest::makeFloat;
-using bftest::makeInt;
-using bftest::sameRepr;
-using bftest::sameValue;
-using bftest::smallFloat;
-using bftest::wrap;
+using tessan_test::hasRepr;
+using tessan_test::hex;
+using tessan_test::Limbs;
+using tessan_test::makeFloat;
+using tessan_test::makeInt;
+using tessan_test::sameRepr;
+using tessan_test::sameValue;
+using tessan_test::smallFloat;
+using tessan_test::wrap;
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
-#include "tests/bigint/bigint_test_util.h"
+#include "tests/support/bigint_support.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "bigfloat/bigfloat.h"
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
-#include "tests/bigint/bigint_test_util.h"
+#include "tests/support/bigint_support.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/exp_log.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigfloat/conversions.h"
 
-using bftest::hasRepr;
-using bftest::hex;
-using bftest::sameRepr;
+using tessan_test::hasRepr;
+using tessan_test::hex;
+using tessan_test::sameRepr;
 
 namespace {
 

@@ -25,55 +25,17 @@
 
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
+#include "tests/support/gmp_support.h"
+#include "tests/support/mpfr_support.h"
 
 namespace {
 
-using namespace bftest;
-
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
+using namespace tessan_test;
 
 const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0x9a75e5u);
 const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
 constexpr int kMaxFailures = 10;
-
-class Mpfr {
- public:
-  explicit Mpfr(mpfr_prec_t prec) { mpfr_init2(x_, prec); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  ~Mpfr() { mpfr_clear(x_); }
-  mpfr_ptr get() { return x_; }
-
- private:
-  mpfr_t x_;
-};
-
-class Mpz {
- public:
-  Mpz() { mpz_init(z_); }
-  Mpz(const Mpz&) = delete;
-  Mpz& operator=(const Mpz&) = delete;
-  ~Mpz() { mpz_clear(z_); }
-  mpz_ptr get() { return z_; }
-
- private:
-  mpz_t z_;
-};
-
-// x exactly, as an MPFR number.
-void toMpfr(Mpfr& out, const BigFloat& x) {
-  Mpz z;
-  const std::uint32_t n = bigIntLength(x.mantissa);
-  if (n != 0) mpz_import(z.get(), n, -1, sizeof(std::uint32_t), 0, 0, x.mantissa.limbs);
-  if (x.mantissa.size < 0) mpz_neg(z.get(), z.get());
-  mpfr_set_prec(out.get(), 32 * static_cast<mpfr_prec_t>(n == 0 ? 1 : n));
-  mpfr_set_z_2exp(out.get(), z.get(), x.exponent, MPFR_RNDN);
-}
 
 struct Text {
   std::string text;    // what the parser reads

@@ -10,12 +10,12 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
 #include "bigint/allocator.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigfloat/conversions.h"
 
 namespace {
 
-using namespace bftest;
+using namespace tessan_test;
 
 TEST(CheckNumberSyntax, Table) {
   struct Case {

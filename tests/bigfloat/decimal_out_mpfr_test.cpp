@@ -33,34 +33,18 @@
 
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_out.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigint/allocator.h"
+#include "tests/support/environment.h"
+#include "tests/support/gmp_support.h"
+#include "tests/support/mpfr_support.h"
 
 namespace {
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* v = std::getenv(name);
-  return v != nullptr && *v != '\0' ? std::strtoull(v, nullptr, 0) : fallback;
-}
+using namespace tessan_test;
 
 const std::uint64_t kSeed = envNumber("TESSAN_SEED", 20240611);
 const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
-
-struct Mpfr {
-  mpfr_t v;
-  explicit Mpfr(mpfr_prec_t prec) { mpfr_init2(v, prec); }
-  ~Mpfr() { mpfr_clear(v); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-};
-
-struct Mpz {
-  mpz_t v;
-  Mpz() { mpz_init(v); }
-  ~Mpz() { mpz_clear(v); }
-  Mpz(const Mpz&) = delete;
-  Mpz& operator=(const Mpz&) = delete;
-};
 
 // The written form, built independently from significant digits (no leading or
 // trailing zeros) and the decimal exponent of the first digit.
@@ -90,7 +74,7 @@ std::string mpfrText(const mpfr_t v, bool negative, std::int32_t n, mpfr_rnd_t r
 }
 
 std::string describe(const BigFloat& x, std::int32_t p, std::int32_t n) {
-  return "P " + std::to_string(p) + ", n " + std::to_string(n) + ", x " + bftest::hex(x) + ", seed " +
+  return "P " + std::to_string(p) + ", n " + std::to_string(n) + ", x " + tessan_test::hex(x) + ", seed " +
          std::to_string(kSeed);
 }
 
@@ -106,10 +90,10 @@ void check(const BigFloat& x, std::int32_t p, std::int32_t n, Tally& tally) {
 
   // The exact |x| in MPFR.
   Mpz m;
-  mpz_import(m.v, size, -1, sizeof(std::uint32_t), 0, 0, x.mantissa.limbs);
+  mpz_import(m.get(), size, -1, sizeof(std::uint32_t), 0, 0, x.mantissa.limbs);
   Mpfr v(static_cast<mpfr_prec_t>(32 * size));
-  mpfr_set_z(v.v, m.v, MPFR_RNDN);
-  mpfr_mul_2si(v.v, v.v, x.exponent, MPFR_RNDN);
+  mpfr_set_z(v.get(), m.get(), MPFR_RNDN);
+  mpfr_mul_2si(v.get(), v.get(), x.exponent, MPFR_RNDN);
 
   std::string ours;
   {
@@ -122,30 +106,30 @@ void check(const BigFloat& x, std::int32_t p, std::int32_t n, Tally& tally) {
 
   // t = |x| 10^(n - E) lies in [10^(n-1), 10^n); its fraction against one half.
   mpfr_exp_t exp10 = 0;
-  char* raw = mpfr_get_str(nullptr, &exp10, 10, static_cast<std::size_t>(n), v.v, MPFR_RNDZ);
+  char* raw = mpfr_get_str(nullptr, &exp10, 10, static_cast<std::size_t>(n), v.get(), MPFR_RNDZ);
   mpfr_free_str(raw);
   const mpfr_prec_t high = static_cast<mpfr_prec_t>(32 * size + 4 * static_cast<std::int64_t>(n) + 160);
   Mpfr t(high), scale(high), frac(64), bound(64);
-  mpfr_set_ui(scale.v, 10, MPFR_RNDN);
-  mpfr_pow_si(scale.v, scale.v, static_cast<long>(n - exp10), MPFR_RNDN);
-  mpfr_mul(t.v, v.v, scale.v, MPFR_RNDN);
-  mpfr_frac(frac.v, t.v, MPFR_RNDN);
-  mpfr_sub_d(frac.v, frac.v, 0.5, MPFR_RNDN);
-  mpfr_abs(frac.v, frac.v, MPFR_RNDN);
+  mpfr_set_ui(scale.get(), 10, MPFR_RNDN);
+  mpfr_pow_si(scale.get(), scale.get(), static_cast<long>(n - exp10), MPFR_RNDN);
+  mpfr_mul(t.get(), v.get(), scale.get(), MPFR_RNDN);
+  mpfr_frac(frac.get(), t.get(), MPFR_RNDN);
+  mpfr_sub_d(frac.get(), frac.get(), 0.5, MPFR_RNDN);
+  mpfr_abs(frac.get(), frac.get(), MPFR_RNDN);
   const std::int64_t E = static_cast<std::int64_t>(exp10);
   const std::int64_t mAbs = std::llabs(E - n - 2) + 1;
-  mpfr_mul_d(bound.v, t.v, static_cast<double>(4 * mAbs + 8), MPFR_RNDU);
-  mpfr_mul_2si(bound.v, bound.v, -32 * static_cast<long>(p + 1), MPFR_RNDU);
-  mpfr_mul_d(bound.v, bound.v, 1.01, MPFR_RNDU);
-  mpfr_add_d(bound.v, bound.v, 0x1p-40, MPFR_RNDU);
+  mpfr_mul_d(bound.get(), t.get(), static_cast<double>(4 * mAbs + 8), MPFR_RNDU);
+  mpfr_mul_2si(bound.get(), bound.get(), -32 * static_cast<long>(p + 1), MPFR_RNDU);
+  mpfr_mul_d(bound.get(), bound.get(), 1.01, MPFR_RNDU);
+  mpfr_add_d(bound.get(), bound.get(), 0x1p-40, MPFR_RNDU);
 
-  if (mpfr_cmp(frac.v, bound.v) > 0) {
+  if (mpfr_cmp(frac.get(), bound.get()) > 0) {
     ++tally.compared;
-    EXPECT_EQ(ours, mpfrText(v.v, negative, n, MPFR_RNDN)) << describe(x, p, n);
+    EXPECT_EQ(ours, mpfrText(v.get(), negative, n, MPFR_RNDN)) << describe(x, p, n);
   } else {
     ++tally.nearBoundary;
-    const std::string down = mpfrText(v.v, negative, n, MPFR_RNDZ);
-    const std::string up = mpfrText(v.v, negative, n, MPFR_RNDA);
+    const std::string down = mpfrText(v.get(), negative, n, MPFR_RNDZ);
+    const std::string up = mpfrText(v.get(), negative, n, MPFR_RNDA);
     EXPECT_TRUE(ours == down || ours == up)
         << describe(x, p, n) << ": " << ours << " is neither " << down << " nor " << up;
   }
@@ -175,10 +159,10 @@ class Generator {
 
   // A random mantissa of `size` limbs (top limb non-zero) and an exponent.
   BigFloat randomValue(std::int32_t size, std::int64_t exponentSpan) {
-    bftest::Limbs l;
+    tessan_test::Limbs l;
     for (std::int32_t i = 0; i < size; ++i) l.push_back(limb());
     while (l[0] == 0) l[0] = static_cast<std::uint32_t>(rng_());
-    return bftest::makeFloat(l, static_cast<std::int32_t>(between(-exponentSpan, exponentSpan)), below(2) != 0);
+    return tessan_test::makeFloat(l, static_cast<std::int32_t>(between(-exponentSpan, exponentSpan)), below(2) != 0);
   }
 
   // A value read by MPFR from a decimal text whose digit after position n is a 5
@@ -192,14 +176,14 @@ class Generator {
     for (int i = 0; i < 8; ++i) s += static_cast<char>('0' + below(10));
     s += "e" + std::to_string(between(-400, 400));
     Mpfr v(static_cast<mpfr_prec_t>(32 * size));
-    mpfr_set_str(v.v, s.c_str(), 10, MPFR_RNDN);
+    mpfr_set_str(v.get(), s.c_str(), 10, MPFR_RNDN);
     Mpz z;
-    const mpfr_exp_t e = mpfr_get_z_2exp(z.v, v.v);
+    const mpfr_exp_t e = mpfr_get_z_2exp(z.get(), v.get());
     std::vector<std::uint32_t> limbs(static_cast<std::size_t>(size) + 1, 0);
     std::size_t count = 0;
-    mpz_export(limbs.data(), &count, -1, sizeof(std::uint32_t), 0, 0, z.v);
-    bftest::Limbs msFirst(limbs.rbegin() + static_cast<std::ptrdiff_t>(limbs.size() - count), limbs.rend());
-    return bftest::makeFloat(msFirst, static_cast<std::int32_t>(e), below(2) != 0);
+    mpz_export(limbs.data(), &count, -1, sizeof(std::uint32_t), 0, 0, z.get());
+    tessan_test::Limbs msFirst(limbs.rbegin() + static_cast<std::ptrdiff_t>(limbs.size() - count), limbs.rend());
+    return tessan_test::makeFloat(msFirst, static_cast<std::int32_t>(e), below(2) != 0);
   }
 
  private:

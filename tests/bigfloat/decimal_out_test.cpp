@@ -14,11 +14,11 @@
 #include "bigfloat/decimal_out.h"
 #include "bigfloat/exp_log.h"
 #include "bigfloat/operators.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigint/allocator.h"
 #include "bigfloat/conversions.h"
 
-using bftest::hex;
+using tessan_test::hex;
 
 namespace {
 
@@ -144,11 +144,11 @@ TEST_P(DecimalOutTest, OtherDigitCounts) {
 // Values stored with a longer mantissa than the working precision, or in another
 // representation, are written from their value.
 TEST_P(DecimalOutTest, RepresentationDoesNotMatter) {
-  const BigFloat six = bftest::makeFloat({0x00000003}, 1);
+  const BigFloat six = tessan_test::makeFloat({0x00000003}, 1);
   EXPECT_EQ(format(six, 16), "6");
-  const BigFloat sixWide = bftest::makeFloat({0x00000006, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -288);
+  const BigFloat sixWide = tessan_test::makeFloat({0x00000006, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -288);
   EXPECT_EQ(format(sixWide, 16), "6");
-  const BigFloat threeQuarters = bftest::makeFloat({0x00000003}, -2, true);
+  const BigFloat threeQuarters = tessan_test::makeFloat({0x00000003}, -2, true);
   EXPECT_EQ(format(threeQuarters, 16), "-0.75");
 }
 
@@ -201,10 +201,10 @@ TEST(DecimalOut, ThirtyThousandDigits) {
 // power of ten lies beyond the 32-bit exponent range there.
 TEST(DecimalOut, ExtremeExponents) {
   PrecisionGuard precision(6);
-  const BigFloat largest = bftest::makeFloat({0x00000001}, INT32_MAX);
+  const BigFloat largest = tessan_test::makeFloat({0x00000001}, INT32_MAX);
   EXPECT_EQ(format(largest, 16), "8.808065258419817e646456992");
   EXPECT_EQ(format(largest, 30), "8.80806525841981676603746574896e646456992");
-  const BigFloat smallest = bftest::makeFloat({0x00000001}, INT32_MIN, true);
+  const BigFloat smallest = tessan_test::makeFloat({0x00000001}, INT32_MIN, true);
   EXPECT_EQ(format(smallest, 16), "-5.676615526003731e-646456994");
   EXPECT_EQ(format(smallest, 30), "-5.67661552600373134381641816295e-646456994");
 }
@@ -341,7 +341,7 @@ TEST(BigFloatExpToDecimalString, HugeArguments) {
   setOutputDigits(16);
   {
     PrecisionGuard precision(6);
-    const BigFloat x = bftest::makeFloat({0x00000001}, 300);  // 2^300
+    const BigFloat x = tessan_test::makeFloat({0x00000001}, 300);  // 2^300
     const std::string t = take(bigFloatExpToDecimalString(x));
     // 2^300 / ln 10 = 8.8467...e89; its first 40 digits hold at 6 limbs.
     ASSERT_EQ(t.size(), 2u + 90u) << t;
@@ -349,7 +349,7 @@ TEST(BigFloatExpToDecimalString, HugeArguments) {
   }
   {
     PrecisionGuard precision(4);
-    const BigFloat x = bftest::makeFloat({0x00000001}, 110);  // 2^110
+    const BigFloat x = tessan_test::makeFloat({0x00000001}, 110);  // 2^110
     const std::string t = take(bigFloatExpToDecimalString(x));
     // 2^110 / ln 10 = 5.637...e32: 33 digits, more than 8 * 4 - 1.
     ASSERT_EQ(t.size(), 2u + 33u) << t;

@@ -33,18 +33,18 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/exp_log.h"
 #include "bigfloat/integer_parts.h"
-#include "bigfloat_test_util.h"
-#include "mpfr_support.h"
+#include "tests/support/bigfloat_support.h"
+#include "tests/support/mpfr_support.h"
 #include "bigfloat/exponent_range.h"
 
 namespace {
 
-using bftest::hex;
+using tessan_test::hex;
 
-using mpfrtest::envNumber;
-using mpfrtest::Mpfr;
-using mpfrtest::toMpfr;
-using mpfrtest::ulpError;
+using tessan_test::envNumber;
+using tessan_test::Mpfr;
+using tessan_test::toMpfr;
+using tessan_test::ulpError;
 
 const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0xe4b1u);
 const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
@@ -71,11 +71,12 @@ double ln2Bound(std::int32_t p) { return seriesBound(32.0 * p + 2) * kShortSum; 
 // The scaling ln x = i ln 2 - sum takes: i = 0 for 0.75 <= x < 1.5, else floor log2 x,
 // plus 1 when 2^-i x > 1.5 (exact comparisons, as the logarithm makes them).
 double lnScale(const BigFloat& x) {
-  if (bigFloatCompare(x, bftest::smallFloat(3, -2)) >= 0 && bigFloatCompare(x, bftest::smallFloat(3, -1)) < 0) return 0;
+  if (bigFloatCompare(x, tessan_test::smallFloat(3, -2)) >= 0 && bigFloatCompare(x, tessan_test::smallFloat(3, -1)) < 0)
+    return 0;
   BigFloat y = x;
   const std::int64_t i = bigFloatFloorLog2Wide(x);
   y.exponent = static_cast<std::int32_t>(y.exponent - i);
-  return static_cast<double>(i + (bigFloatCompare(y, bftest::smallFloat(3, -1)) > 0 ? 1 : 0));
+  return static_cast<double>(i + (bigFloatCompare(y, tessan_test::smallFloat(3, -1)) > 0 ? 1 : 0));
 }
 
 // ln x = i ln 2 - sum: the error of ln 2 times |i| and the error of the series on
@@ -94,7 +95,7 @@ double expBound(std::int32_t p, double n) {
 
 // Random operands: mantissas of `limbs` limbs with runs of equal bits, limbs of all
 // zeros or all ones, the top bit set.
-class Operands : public mpfrtest::RandomOperands {
+class Operands : public tessan_test::RandomOperands {
  public:
   explicit Operands(std::uint64_t salt) : RandomOperands(kSeed, salt) {}
 };
@@ -203,9 +204,9 @@ TEST_P(ExpLogMpfr, Ln) {
         {
           PrecisionGuard wide(p + len + 2);
           if (ops.below(2) == 0)
-            bigFloatAdd(x, bftest::smallFloat(1), d);
+            bigFloatAdd(x, tessan_test::smallFloat(1), d);
           else
-            bigFloatSub(x, bftest::smallFloat(1), d);
+            bigFloatSub(x, tessan_test::smallFloat(1), d);
         }
         bigFloatRoundToPrecision(x);
         break;

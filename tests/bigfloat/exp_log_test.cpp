@@ -10,25 +10,20 @@
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/exp_log.h"
 #include "bigfloat/integer_parts.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigfloat/powers.h"
 #include "bigfloat/sqrt.h"
 #include "bigfloat/exponent_range.h"
 
-using bftest::hasRepr;
-using bftest::hex;
-using bftest::makeFloat;
-using bftest::sameRepr;
-using bftest::sameValue;
-using bftest::smallFloat;
+using tessan_test::hasRepr;
+using tessan_test::hex;
+using tessan_test::makeFloat;
+using tessan_test::num;
+using tessan_test::sameRepr;
+using tessan_test::sameValue;
+using tessan_test::smallFloat;
 
 namespace {
-
-BigFloat fromText(const char* text) {
-  BigFloat x;
-  EXPECT_TRUE(bigFloatSetString(x, text)) << text;
-  return x;
-}
 
 BigFloat negated(const BigFloat& x) {
   BigFloat r = x;
@@ -93,7 +88,7 @@ TEST(BigFloatPow, SpecialCasesInOrder) {
 
 TEST(BigFloatPow, IntegerPathEqualsTheCheckedIntegerPower) {
   PrecisionGuard guard(6);
-  const BigFloat x = fromText("1.0000123456789");
+  const BigFloat x = num("1.0000123456789");
   for (std::int32_t n : {2, -3, 1000, -123456, INT32_MAX}) {
     BigFloat want, got;
     ASSERT_TRUE(bigFloatPowIntChecked(want, x, n));
@@ -126,7 +121,7 @@ TEST(BigFloatPow, NonIntegralExponentAtOneGuardLimb) {
   EXPECT_TRUE(sameRepr(q, p));
   EXPECT_TRUE(sameRepr(bigFloatPowDoubleValue(smallFloat(2), 0.5), p));
   EXPECT_TRUE(sameRepr(doublePowBigFloatValue(2.0, smallFloat(1, -1)), p));
-  EXPECT_FALSE(doublePowBigFloat(q, -8.0, fromText("0.3")));
+  EXPECT_FALSE(doublePowBigFloat(q, -8.0, num("0.3")));
   // dest aliasing the base and the exponent.
   BigFloat x = smallFloat(2), y = smallFloat(1, -1);
   bigFloatPow(x, x, y);
@@ -172,7 +167,7 @@ TEST(BigFloatExp, SpecialValuesAndConstants) {
   EXPECT_TRUE(bigFloatExp(d, smallFloat(-1)));
   EXPECT_TRUE(sameRepr(d, inverse));
   // exp(a) exp(b) = exp(a + b) within the error of the cached e and the series.
-  const BigFloat a = fromText("3.25"), b = fromText("-1.125");
+  const BigFloat a = num("3.25"), b = num("-1.125");
   BigFloat ea, eb, eab, sum;
   bigFloatExp(ea, a);
   bigFloatExp(eb, b);

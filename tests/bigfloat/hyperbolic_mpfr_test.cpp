@@ -34,17 +34,17 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/exp_log.h"
 #include "bigfloat/hyperbolic.h"
-#include "bigfloat_test_util.h"
-#include "mpfr_support.h"
+#include "tests/support/bigfloat_support.h"
+#include "tests/support/mpfr_support.h"
 
 namespace {
 
-using bftest::hex;
+using tessan_test::hex;
 
-using mpfrtest::envNumber;
-using mpfrtest::Mpfr;
-using mpfrtest::toMpfr;
-using mpfrtest::ulpError;
+using tessan_test::envNumber;
+using tessan_test::Mpfr;
+using tessan_test::toMpfr;
+using tessan_test::ulpError;
 
 const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0x4b7du);
 const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
@@ -85,7 +85,7 @@ double lnBound(std::int32_t p, double lnY) {
 
 // Random operands: mantissas of P limbs with runs of equal bits, limbs of all zeros or
 // all ones, the top bit set.
-class Operands : public mpfrtest::RandomOperands {
+class Operands : public tessan_test::RandomOperands {
  public:
   explicit Operands(std::uint64_t salt) : RandomOperands(kSeed, salt) {}
 
@@ -96,9 +96,9 @@ class Operands : public mpfrtest::RandomOperands {
     {
       PrecisionGuard wide(2 * p + 2);
       if (above)
-        bigFloatAdd(x, bftest::smallFloat(1), d);
+        bigFloatAdd(x, tessan_test::smallFloat(1), d);
       else
-        bigFloatSub(x, bftest::smallFloat(1), d);
+        bigFloatSub(x, tessan_test::smallFloat(1), d);
     }
     bigFloatRoundToPrecision(x);
     return x;

@@ -14,15 +14,16 @@
 #include "bigfloat/exp_log.h"
 #include "bigfloat/hyperbolic.h"
 #include "bigfloat/integer_parts.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigfloat/sqrt.h"
 #include "bigfloat/exponent_range.h"
 #include "bigfloat/conversions.h"
 
-using bftest::hex;
-using bftest::sameRepr;
-using bftest::sameValue;
-using bftest::smallFloat;
+using tessan_test::hex;
+using tessan_test::num;
+using tessan_test::sameRepr;
+using tessan_test::sameValue;
+using tessan_test::smallFloat;
 
 namespace {
 
@@ -43,12 +44,6 @@ class FirstCalls : public ::testing::Environment {
 };
 
 const ::testing::Environment* const kFirstCalls = ::testing::AddGlobalTestEnvironment(new FirstCalls);
-
-BigFloat fromText(const char* text) {
-  BigFloat x;
-  EXPECT_TRUE(bigFloatSetString(x, text)) << text;
-  return x;
-}
 
 BigFloat negated(const BigFloat& x) {
   BigFloat r = x;
@@ -166,13 +161,13 @@ TEST(Hyperbolic, SpecialValues) {
 TEST(Hyperbolic, DomainsLeaveDestUnwritten) {
   PrecisionGuard guard(6);
   const BigFloat seven = smallFloat(7);
-  for (const BigFloat& x : {fromText("0.5"), fromText("0.999"), BigFloat(), smallFloat(-3)}) {
+  for (const BigFloat& x : {num("0.5"), num("0.999"), BigFloat(), smallFloat(-3)}) {
     BigFloat r = seven;
     bigFloatAcosh(r, x);
     EXPECT_TRUE(sameRepr(r, seven)) << "acosh " << hex(x);
     EXPECT_EQ(bigFloatAcoshValue(x).mantissa.size, 0);
   }
-  for (const BigFloat& x : {smallFloat(1), smallFloat(-1), smallFloat(5), fromText("-1.5")}) {
+  for (const BigFloat& x : {smallFloat(1), smallFloat(-1), smallFloat(5), num("-1.5")}) {
     BigFloat r = seven;
     bigFloatAtanh(r, x);
     EXPECT_TRUE(sameRepr(r, seven)) << "atanh " << hex(x);
@@ -183,7 +178,7 @@ TEST(Hyperbolic, DomainsLeaveDestUnwritten) {
 TEST(Hyperbolic, Symmetries) {
   PrecisionGuard guard(6);
   for (const char* t : {"0.05", "0.1", "0.5", "1", "3", "25", "1e30001"}) {
-    const BigFloat x = fromText(t);
+    const BigFloat x = num(t);
     BigFloat a, b;
     // asinh and atanh work on abs(x) and give the sign back, bit for bit.
     bigFloatAsinh(a, x);
@@ -226,15 +221,15 @@ TEST(Hyperbolic, GuardLimbsKeptInTheInverses) {
   };
   for (const Case& c : cases) {
     BigFloat r;
-    c.f(r, fromText(c.x));
+    c.f(r, num(c.x));
     EXPECT_EQ(bigIntLength(r.mantissa), c.limbs) << c.what;
     EXPECT_EQ(workingLimbs, 6);
   }
   BigFloat r;
   for (const char* t : {"0.05", "0.7", "30"}) {
-    ASSERT_TRUE(bigFloatSinh(r, fromText(t)));
+    ASSERT_TRUE(bigFloatSinh(r, num(t)));
     EXPECT_LE(bigIntLength(r.mantissa), 6u);
-    ASSERT_TRUE(bigFloatCosh(r, fromText(t)));
+    ASSERT_TRUE(bigFloatCosh(r, num(t)));
     EXPECT_LE(bigIntLength(r.mantissa), 6u);
   }
 }
@@ -297,9 +292,9 @@ void apply(BigFloat& r, const std::string& f, const BigFloat& x) {
 BigFloat referenceAt(const char* value, const char* slope, const char* at, const BigFloat& x) {
   PrecisionGuard wide(workingLimbs + 3);
   BigFloat d, r;
-  bigFloatSub(d, x, fromText(at));
-  bigFloatMul(d, d, fromText(slope));
-  bigFloatAdd(r, fromText(value), d);
+  bigFloatSub(d, x, num(at));
+  bigFloatMul(d, d, num(slope));
+  bigFloatAdd(r, num(value), d);
   return r;
 }
 
@@ -307,7 +302,7 @@ TEST(Hyperbolic, ReferenceValues) {
   for (std::int32_t p : {4, 6}) {
     PrecisionGuard guard(p);
     for (const Reference& c : kReferences) {
-      const BigFloat x = fromText(c.x);
+      const BigFloat x = num(c.x);
       BigFloat r;
       apply(r, c.function, x);
       EXPECT_TRUE(within(r, referenceAt(c.value, c.slope, c.x, x), c.units))
@@ -400,7 +395,7 @@ TEST(Hyperbolic, TheTenthSwitch) {
 // below, the square-root form.
 TEST(Hyperbolic, TheHugeSwitch) {
   PrecisionGuard guard(kThresholdLimbs);
-  const BigFloat bound = fromText("1e30000");
+  const BigFloat bound = num("1e30000");
   const BigFloat above = nextTo(bound, true);
   auto twiceForm = [](const BigFloat& a) {
     PrecisionGuard wide(kThresholdLimbs + 1);
@@ -421,7 +416,7 @@ TEST(Hyperbolic, TheHugeSwitch) {
     return bigFloatLnValue(w);
   };
   BigFloat r;
-  for (const BigFloat& x : {above, fromText("1e40000"), fromText("1e600000000")}) {
+  for (const BigFloat& x : {above, num("1e40000"), num("1e600000000")}) {
     bigFloatAsinh(r, x);
     EXPECT_TRUE(sameRepr(r, twiceForm(x))) << "asinh " << hex(x);
     bigFloatAsinh(r, negated(x));
@@ -429,18 +424,18 @@ TEST(Hyperbolic, TheHugeSwitch) {
     bigFloatAcosh(r, x);
     EXPECT_TRUE(sameRepr(r, twiceForm(x))) << "acosh " << hex(x);
   }
-  for (const BigFloat& x : {bound, fromText("1e29999")}) {
+  for (const BigFloat& x : {bound, num("1e29999")}) {
     bigFloatAsinh(r, x);
     EXPECT_TRUE(sameRepr(r, sqrtForm(x, true))) << "asinh " << hex(x);
     bigFloatAcosh(r, x);
     EXPECT_TRUE(sameRepr(r, sqrtForm(x, false))) << "acosh " << hex(x);
   }
   // asinh(10^40000) = ln(2 10^40000) = ln 2 + 40000 ln 10.
-  bigFloatAsinh(r, fromText("1e40000"));
+  bigFloatAsinh(r, num("1e40000"));
   BigFloat want;
   {
     PrecisionGuard wide(kThresholdLimbs + 3);
-    want = fromText("92104.096866942387306029075419496026480612135045285279296587236718712397780716069");
+    want = num("92104.096866942387306029075419496026480612135045285279296587236718712397780716069");
   }
   EXPECT_TRUE(within(r, want, 1ll << 20));
   // The largest argument the exponent holds: 2x is never formed as a number, and
@@ -454,7 +449,7 @@ TEST(Hyperbolic, TheHugeSwitch) {
     bigFloatAdd(want, bigFloatLnValue(top), l2);
   }
   EXPECT_TRUE(within(r, want, 1ll << 34));
-  EXPECT_TRUE(within(r, fromText("1488522258.090495813433225647922237299278"), 1ll << 62));
+  EXPECT_TRUE(within(r, num("1488522258.090495813433225647922237299278"), 1ll << 62));
   bigFloatAsinh(r, negated(top));
   EXPECT_TRUE(within(r, negated(want), 1ll << 34));
 }
@@ -463,7 +458,7 @@ TEST(Hyperbolic, TheHugeSwitch) {
 
 TEST(Hyperbolic, SinhAndCoshAtTheExponentRange) {
   PrecisionGuard guard(6);
-  const BigFloat edge = fromText("1488522235");  // the largest argument the calculator passes
+  const BigFloat edge = num("1488522235");  // the largest argument the calculator passes
   BigFloat r, q;
   ASSERT_TRUE(bigFloatExp(q, edge));
   BigFloat half;
@@ -482,7 +477,7 @@ TEST(Hyperbolic, SinhAndCoshAtTheExponentRange) {
   EXPECT_TRUE(within(r, half, 1ll << 40)) << "e^-x below the range: e^abs(x)/2";
   // floor log2 e^x above 2^31, its exponent field still in the range: 1/e^x would lie
   // below the range, and is not formed.
-  const BigFloat top = fromText("1488522300");
+  const BigFloat top = num("1488522300");
   ASSERT_TRUE(bigFloatExp(q, top));
   ASSERT_GT(bigFloatFloorLog2Wide(q), INT32_MAX);
   bigFloatDiv(half, q, smallFloat(2));
@@ -498,7 +493,7 @@ TEST(Hyperbolic, SinhAndCoshAtTheExponentRange) {
   // Beyond the range: refused, dest untouched, 0 by value.
   const BigFloat seven = smallFloat(7);
   for (const char* t : {"1490000000", "-1490000000", "2147483648", "-3e9", "1e400000000"}) {
-    const BigFloat x = fromText(t);
+    const BigFloat x = num(t);
     r = seven;
     EXPECT_FALSE(bigFloatSinh(r, x)) << t;
     EXPECT_TRUE(sameRepr(r, seven));
@@ -515,8 +510,8 @@ TEST(Hyperbolic, TanhOfLargeArgumentsIsOne) {
     // From 2^bits(12P + 16) up the quotient is settled without e^x; just below, the
     // quotient of sinh and cosh gives exactly 1 as well.
     const std::int64_t bound = 12 * p + 16;
-    for (const BigFloat& x : {smallFloat(bound), smallFloat(bound + 1), smallFloat(2 * bound), fromText("1488522235"),
-                              fromText("1490000000"), fromText("1e400000000")}) {
+    for (const BigFloat& x : {smallFloat(bound), smallFloat(bound + 1), smallFloat(2 * bound), num("1488522235"),
+                              num("1490000000"), num("1e400000000")}) {
       BigFloat r;
       bigFloatTanh(r, x);
       EXPECT_TRUE(sameValue(r, smallFloat(1))) << "tanh " << hex(x) << " at " << p;
@@ -531,7 +526,7 @@ TEST(Hyperbolic, TanhOfLargeArgumentsIsOne) {
 TEST(Hyperbolic, TinyArguments) {
   for (std::int32_t p : {4, 6}) {
     PrecisionGuard guard(p);
-    std::vector<BigFloat> xs = {fromText("1e-300000000"), fromText("-3e-646000000")};
+    std::vector<BigFloat> xs = {num("1e-300000000"), num("-3e-646000000")};
     // Either side of the bound 2^-(16P + 128): the shortcut and the series agree.
     for (std::int32_t e : {-(16 * p + 140), -(16 * p + 129), -(16 * p + 127), -(16 * p + 90)})
       xs.push_back(smallFloat(0x9E3779B9, e - 31));
@@ -558,10 +553,10 @@ TEST(Hyperbolic, TinyArguments) {
 TEST(Hyperbolic, GuardLimbsOfTheTinyResults) {
   for (std::int32_t p : {4, 6}) {
     PrecisionGuard guard(p);
-    bftest::Limbs l(static_cast<std::size_t>(p), 0x9E3779B9u);
+    tessan_test::Limbs l(static_cast<std::size_t>(p), 0x9E3779B9u);
     l.push_back(0x7FFFFFFFu);
     l.push_back(0x80000000u);
-    const BigFloat x = bftest::makeFloat(l, -(16 * p + 200) - 32 * (p + 2));
+    const BigFloat x = tessan_test::makeFloat(l, -(16 * p + 200) - 32 * (p + 2));
     BigFloat atP = x, atP1 = x;
     bigFloatRoundToPrecision(atP);
     {
@@ -589,7 +584,7 @@ TEST(Hyperbolic, DestinationMayBeTheArgument) {
                                                   bigFloatAtanhValue};
   for (int i = 0; i < 4; ++i) {
     for (const char* t : {"0.05", "0.5", "1.5", "-0.3"}) {
-      BigFloat x = fromText(t);
+      BigFloat x = num(t);
       const BigFloat want = byValue[i](x);
       unary[i](x, x);
       if (want.mantissa.size != 0) {
@@ -598,11 +593,11 @@ TEST(Hyperbolic, DestinationMayBeTheArgument) {
     }
   }
   for (const char* t : {"0.05", "0.5", "-3"}) {
-    BigFloat x = fromText(t);
+    BigFloat x = num(t);
     BigFloat want = bigFloatSinhValue(x);
     ASSERT_TRUE(bigFloatSinh(x, x));
     EXPECT_TRUE(sameRepr(x, want));
-    x = fromText(t);
+    x = num(t);
     want = bigFloatCoshValue(x);
     ASSERT_TRUE(bigFloatCosh(x, x));
     EXPECT_TRUE(sameRepr(x, want));

@@ -25,69 +25,26 @@
 #include <string>
 
 #include "bigfloat/bigfloat.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigfloat/powers.h"
 #include "bigfloat/sqrt.h"
+#include "tests/support/gmp_support.h"
+#include "tests/support/mpfr_support.h"
 
 namespace {
 
-using bftest::hex;
+using namespace tessan_test;
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
+using tessan_test::hex;
 
 const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0x5a17u);
 const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
-
-class Mpz {
- public:
-  Mpz() { mpz_init(z_); }
-  Mpz(const Mpz&) = delete;
-  Mpz& operator=(const Mpz&) = delete;
-  ~Mpz() { mpz_clear(z_); }
-  mpz_ptr get() { return z_; }
-
- private:
-  mpz_t z_;
-};
-
-class Mpfr {
- public:
-  explicit Mpfr(mpfr_prec_t prec) { mpfr_init2(x_, prec); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  ~Mpfr() { mpfr_clear(x_); }
-  mpfr_ptr get() { return x_; }
-
- private:
-  mpfr_t x_;
-};
 
 void toMpz(Mpz& z, const BigInt& m) {
   const std::uint32_t n = bigIntLength(m);
   mpz_set_ui(z.get(), 0);
   if (n != 0) mpz_import(z.get(), n, -1, sizeof(std::uint32_t), 0, 0, m.limbs);
   if (m.size < 0) mpz_neg(z.get(), z.get());
-}
-
-void toMpfr(Mpfr& out, const BigFloat& x) {
-  Mpz z;
-  toMpz(z, x.mantissa);
-  const std::uint32_t n = bigIntLength(x.mantissa);
-  mpfr_set_prec(out.get(), 32 * static_cast<mpfr_prec_t>(n == 0 ? 1 : n));
-  mpfr_set_z_2exp(out.get(), z.get(), x.exponent, MPFR_RNDN);
-}
-
-double ulpError(const BigFloat& got, mpfr_ptr exact, std::int32_t p) {
-  Mpfr g(64), d(32 * static_cast<mpfr_prec_t>(p) + 256);
-  toMpfr(g, got);
-  mpfr_sub(d.get(), g.get(), exact, MPFR_RNDN);
-  const mpfr_exp_t floorLog2 = mpfr_get_exp(exact) - 1;
-  mpfr_mul_2si(d.get(), d.get(), -(floorLog2 - 32 * static_cast<long>(p) + 1), MPFR_RNDN);
-  return std::fabs(mpfr_get_d(d.get(), MPFR_RNDN));
 }
 
 class Operands {

@@ -9,17 +9,17 @@
 
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/integer_parts.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigfloat/powers.h"
 #include "bigfloat/sqrt.h"
 
-using bftest::hasRepr;
-using bftest::hex;
-using bftest::Limbs;
-using bftest::makeFloat;
-using bftest::sameRepr;
-using bftest::sameValue;
-using bftest::smallFloat;
+using tessan_test::hasRepr;
+using tessan_test::hex;
+using tessan_test::Limbs;
+using tessan_test::makeFloat;
+using tessan_test::sameRepr;
+using tessan_test::sameValue;
+using tessan_test::smallFloat;
 
 namespace {
 
@@ -303,7 +303,7 @@ TEST(BigFloatPowIntChecked, ExponentRange) {
   // times 2^-2^31 it is 2^(2^30), exactly.
   BigFloat d;
   ASSERT_TRUE(bigFloatPowIntChecked(d, smallFloat(8), 1 << 30));
-  EXPECT_TRUE(hasRepr(d, {0x80000000}, bftest::wrap(3ll * (1 << 30) - 31))) << hex(d);
+  EXPECT_TRUE(hasRepr(d, {0x80000000}, tessan_test::wrap(3ll * (1 << 30) - 31))) << hex(d);
   bigFloatMul(d, d, smallFloat(1, INT32_MIN));
   EXPECT_TRUE(hasRepr(d, {0x80000000}, (1 << 30) - 31)) << hex(d);
   // Values up to below 2^(2^32) can still be brought back; 2^(2^32) is refused in any

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bigfloat/bigfloat.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ std::vector<std::uint32_t> words(const mpz_t m) {
 
 std::string hexNum(const Num& x) {
   std::vector<std::uint32_t> w = words(x.m.v);
-  bftest::Limbs ms(w.rbegin(), w.rend());
-  return bftest::hex(ms, mpz_sgn(x.m.v) < 0) + " e" + std::to_string(x.e);
+  tessan_test::Limbs ms(w.rbegin(), w.rend());
+  return tessan_test::limbsHex(ms, mpz_sgn(x.m.v) < 0) + " e" + std::to_string(x.e);
 }
 
 Num toNum(const BigFloat& x) {
@@ -92,7 +92,8 @@ Num toNum(const BigFloat& x) {
 
 BigFloat toBigFloat(const Num& x) {
   std::vector<std::uint32_t> w = words(x.m.v);
-  return bftest::makeFloat(bftest::Limbs(w.rbegin(), w.rend()), static_cast<std::int32_t>(x.e), mpz_sgn(x.m.v) < 0);
+  return tessan_test::makeFloat(tessan_test::Limbs(w.rbegin(), w.rend()), static_cast<std::int32_t>(x.e),
+                                mpz_sgn(x.m.v) < 0);
 }
 
 // Value comparison: -1, 0 or 1.
@@ -401,7 +402,7 @@ std::string describe(const char* op, std::int64_t p, const Num& a, const Num* b)
 
 void report(Failures& f, const std::string& what, const Num& want, const BigFloat& got) {
   ++f.count;
-  ADD_FAILURE() << what << "\n  expected " << hexNum(want) << "\n  got      " << bftest::hex(got)
+  ADD_FAILURE() << what << "\n  expected " << hexNum(want) << "\n  got      " << tessan_test::hex(got)
                 << "\n  (TESSAN_SEED=" << seedFromEnv() << ")";
 }
 
@@ -512,7 +513,7 @@ TEST(BigFloatModel, AddSubMatchBitForBitAndBound) {
     if (!sameBits(dest, want)) report(f, describe(op, p, a, &b), want, dest);
     if (!withinAlignmentBound(a, b, subtract, dest, p)) {
       ++f.count;
-      ADD_FAILURE() << describe(op, p, a, &b) << "\n  got " << bftest::hex(dest)
+      ADD_FAILURE() << describe(op, p, a, &b) << "\n  got " << tessan_test::hex(dest)
                     << ", outside the alignment bound of the exact sum";
     }
   }

@@ -11,12 +11,12 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/operators.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigfloat/conversions.h"
 
 namespace {
 
-using namespace bftest;
+using namespace tessan_test;
 
 BigFloat parsedText(const char* t) {
   BigFloat x;

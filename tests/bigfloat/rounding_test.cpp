@@ -6,13 +6,13 @@
 #include <cstdint>
 
 #include "bigfloat/bigfloat.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 
-using bftest::hasRepr;
-using bftest::hex;
-using bftest::Limbs;
-using bftest::makeFloat;
-using bftest::makeInt;
+using tessan_test::hasRepr;
+using tessan_test::hex;
+using tessan_test::Limbs;
+using tessan_test::makeFloat;
+using tessan_test::makeInt;
 
 namespace {
 
@@ -125,7 +125,7 @@ TEST(BigFloatRounding, ExponentWrapsInRounding) {
   PrecisionGuard guard(1);
   BigFloat x = makeFloat({0xFFFFFFFF, 0x80000000}, INT32_MAX - 40);
   bigFloatRoundToPrecision(x);
-  EXPECT_TRUE(hasRepr(x, {1}, bftest::wrap(static_cast<std::int64_t>(INT32_MAX) - 40 + 64)));
+  EXPECT_TRUE(hasRepr(x, {1}, tessan_test::wrap(static_cast<std::int64_t>(INT32_MAX) - 40 + 64)));
 }
 
 TEST(BigFloatSettings, OutputDigits) {
@@ -241,7 +241,7 @@ TEST(BigFloatConvert, ToBigIntTruncatesTowardZero) {
     BigInt n = makeInt({0xDEADBEEF, 0x12345678});  // overwritten
     bigFloatToBigInt(n, x);
     const bool negative = c.negative && !c.out.empty();
-    EXPECT_EQ(bftest::limbsOf(n), c.out) << hex(x) << " gave " << hex(n);
+    EXPECT_EQ(tessan_test::limbsOf(n), c.out) << hex(x) << " gave " << hex(n);
     EXPECT_EQ(n.size < 0, negative) << hex(x) << " gave " << hex(n);
   }
 }

@@ -34,17 +34,17 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/exp_log.h"
 #include "bigfloat/trig.h"
-#include "bigfloat_test_util.h"
-#include "mpfr_support.h"
+#include "tests/support/bigfloat_support.h"
+#include "tests/support/mpfr_support.h"
 
 namespace {
 
-using bftest::hex;
+using tessan_test::hex;
 
-using mpfrtest::envNumber;
-using mpfrtest::Mpfr;
-using mpfrtest::toMpfr;
-using mpfrtest::ulpError;
+using tessan_test::envNumber;
+using tessan_test::Mpfr;
+using tessan_test::toMpfr;
+using tessan_test::ulpError;
 
 const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0x7a19u);
 const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
@@ -94,7 +94,7 @@ double atanBound(std::int32_t p) {
 
 // Random operands: mantissas of P limbs with runs of equal bits, limbs of all zeros or
 // all ones, the top bit set.
-class Operands : public mpfrtest::RandomOperands {
+class Operands : public tessan_test::RandomOperands {
  public:
   explicit Operands(std::uint64_t salt) : RandomOperands(kSeed, salt) {}
 
@@ -104,7 +104,7 @@ class Operands : public mpfrtest::RandomOperands {
     BigFloat x;
     {
       PrecisionGuard wide(2 * p + 2);
-      bigFloatSub(x, bftest::smallFloat(1), d);
+      bigFloatSub(x, tessan_test::smallFloat(1), d);
     }
     bigFloatRoundToPrecision(x);
     return x;

@@ -12,21 +12,16 @@
 #include "bigfloat/exp_log.h"
 #include "bigfloat/integer_parts.h"
 #include "bigfloat/trig.h"
-#include "bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigfloat/exponent_range.h"
 
-using bftest::hex;
-using bftest::sameRepr;
-using bftest::sameValue;
-using bftest::smallFloat;
+using tessan_test::hex;
+using tessan_test::num;
+using tessan_test::sameRepr;
+using tessan_test::sameValue;
+using tessan_test::smallFloat;
 
 namespace {
-
-BigFloat fromText(const char* text) {
-  BigFloat x;
-  EXPECT_TRUE(bigFloatSetString(x, text)) << text;
-  return x;
-}
 
 BigFloat negated(const BigFloat& x) {
   BigFloat r = x;
@@ -147,7 +142,7 @@ TEST(Trig, Atan2Quadrants) {
   BigFloat r;
   bigFloatAtan2(r, smallFloat(3), smallFloat(-4));
   BigFloat want;
-  bigFloatSub(want, pi, bigFloatAtanValue(fromText("0.75")));
+  bigFloatSub(want, pi, bigFloatAtanValue(num("0.75")));
   EXPECT_TRUE(sameValue(r, want)) << "pi - atan(abs(y/x))";
 }
 
@@ -219,9 +214,9 @@ void apply(BigFloat& r, const std::string& f, const BigFloat& x) {
 BigFloat referenceAt(const Reference& c, const BigFloat& x) {
   PrecisionGuard wide(workingLimbs + 3);
   BigFloat d, r;
-  bigFloatSub(d, x, fromText(c.x));
-  bigFloatMul(d, d, fromText(c.slope));
-  bigFloatAdd(r, fromText(c.value), d);
+  bigFloatSub(d, x, num(c.x));
+  bigFloatMul(d, d, num(c.slope));
+  bigFloatAdd(r, num(c.value), d);
   return r;
 }
 
@@ -229,7 +224,7 @@ TEST(Trig, ReferenceValues) {
   for (std::int32_t p : {4, 6}) {
     PrecisionGuard guard(p);
     for (const Reference& c : kReferences) {
-      const BigFloat x = fromText(c.x);
+      const BigFloat x = num(c.x);
       BigFloat r;
       apply(r, c.function, x);
       EXPECT_TRUE(within(r, referenceAt(c, x), c.units)) << c.function << "(" << c.x << ") at " << p << " limbs";
@@ -248,13 +243,13 @@ TEST(Trig, SineBelowTheReductionBoundUsesTheArgument) {
   PrecisionGuard guard(4);
   const Reference& below = kReferences[0];
   ASSERT_STREQ(below.x, "1.7");
-  BigFloat x = fromText(below.x), r;
+  BigFloat x = num(below.x), r;
   bigFloatSin(r, x);
   EXPECT_TRUE(within(r, referenceAt(below, x), 4));
   for (const Reference& above : kReferences) {
     const std::string a = above.x;
     if (std::string(above.function) != "sin" || (a != "1.75" && a != "2.5" && a != "3.1")) continue;
-    x = fromText(above.x);
+    x = num(above.x);
     bigFloatSin(r, x);
     EXPECT_FALSE(within(r, referenceAt(above, x), 1 << 20)) << above.x << " is reduced";
   }
@@ -281,7 +276,7 @@ TEST(Trig, SineHalfPeriodTieStaysBelow) {
 TEST(Trig, Symmetries) {
   PrecisionGuard guard(6);
   for (const char* t : {"0.3", "1.7", "2.5", "10", "123.456", "0.01", "0.02", "7"}) {
-    const BigFloat x = fromText(t);
+    const BigFloat x = num(t);
     BigFloat a, b;
     // The odd functions take abs(x) and give the sign back, bit for bit.
     bigFloatAtan(a, x);
@@ -310,11 +305,11 @@ TEST(Trig, Symmetries) {
 // each switch the arctangent agrees with tan: atan(tan y) = y.
 TEST(Trig, AtanAcrossItsSwitches) {
   PrecisionGuard guard(6);
-  const BigFloat hundredth = fromText("0.01");
+  const BigFloat hundredth = num("0.01");
   BigFloat up, down;
   bigFloatAdd(up, hundredth, smallFloat(1, -200));
   bigFloatSub(down, hundredth, smallFloat(1, -200));
-  for (const BigFloat& t : {hundredth, up, down, smallFloat(1), fromText("1.0000001"), fromText("0.9999999")}) {
+  for (const BigFloat& t : {hundredth, up, down, smallFloat(1), num("1.0000001"), num("0.9999999")}) {
     BigFloat a, back;
     bigFloatAtan(a, t);
     {
@@ -328,7 +323,7 @@ TEST(Trig, AtanAcrossItsSwitches) {
   bigFloatAtan(a, smallFloat(1000));
   {
     PrecisionGuard wide(8);
-    bigFloatAtan(b, fromText("0.001"));
+    bigFloatAtan(b, num("0.001"));
     bigFloatSub(b, scaled(bigFloatPiValue(), -1), b);
   }
   EXPECT_TRUE(within(a, b, 1));
@@ -366,10 +361,10 @@ TEST(Trig, ResultsAreRoundedBackAndThePrecisionRestored) {
 TEST(Trig, GuardLimbsDecideTheRoundingBack) {
   for (std::int32_t p : {4, 6}) {
     PrecisionGuard guard(p);
-    bftest::Limbs l(static_cast<std::size_t>(p), 0x9E3779B9u);
+    tessan_test::Limbs l(static_cast<std::size_t>(p), 0x9E3779B9u);
     l.push_back(0x7FFFFFFFu);
     l.push_back(0x80000000u);
-    const BigFloat x = bftest::makeFloat(l, -(16 * p + 200) - 32 * (p + 2));
+    const BigFloat x = tessan_test::makeFloat(l, -(16 * p + 200) - 32 * (p + 2));
     BigFloat down = x;
     bigFloatRoundToPrecision(down);
     ASSERT_EQ(bigIntLength(down.mantissa), static_cast<std::uint32_t>(p));
@@ -393,7 +388,7 @@ TEST(Trig, TinyArguments) {
     PrecisionGuard guard(p);
     const BigFloat halfPiWide = rounded(scaled(piAt(p + 4), -1));
     for (const char* t : {"1e-300000000", "-1e-300000000", "3e-646000000"}) {
-      const BigFloat x = fromText(t);
+      const BigFloat x = num(t);
       BigFloat r;
       bigFloatSin(r, x);
       EXPECT_TRUE(sameRepr(r, x)) << "sin " << t;
@@ -428,7 +423,7 @@ TEST(Trig, HugeArguments) {
   PrecisionGuard guard(6);
   const BigFloat halfPi = rounded(scaled(piAt(8), -1));
   for (const char* t : {"1e400000000", "1e600000000", "1e80"}) {
-    const BigFloat x = fromText(t);
+    const BigFloat x = num(t);
     BigFloat r;
     bigFloatAtan(r, x);
     EXPECT_TRUE(sameValue(r, halfPi)) << "atan " << t;
@@ -470,7 +465,7 @@ TEST(Trig, TangentWithZeroCosineLeavesDest) {
 TEST(Trig, Atan2WithRatiosBeyondTheRange) {
   PrecisionGuard guard(6);
   const BigFloat pi = bigFloatPiValue();
-  const BigFloat huge = fromText("1e600000000"), tiny = fromText("1e-600000000");
+  const BigFloat huge = num("1e600000000"), tiny = num("1e-600000000");
   BigFloat r;
   bigFloatAtan2(r, huge, tiny);  // the ratio 2^(2^32 / 1.6) would wrap
   EXPECT_TRUE(within(r, scaled(pi, -1), 1));
@@ -481,7 +476,7 @@ TEST(Trig, Atan2WithRatiosBeyondTheRange) {
   bigFloatAtan2(r, tiny, negated(huge));
   EXPECT_TRUE(sameValue(r, pi));
   // A small ratio that the range holds is kept.
-  const BigFloat a = fromText("1e-300000000"), b = fromText("1e300000000");
+  const BigFloat a = num("1e-300000000"), b = num("1e300000000");
   bigFloatAtan2(r, b, a);
   EXPECT_TRUE(within(r, scaled(pi, -1), 1));
   bigFloatAtan2(r, a, smallFloat(1));
@@ -497,7 +492,7 @@ TEST(Trig, InverseSineAboveOneIsClamped) {
     PrecisionGuard wide(7);
     bigFloatAdd(above, smallFloat(1), smallFloat(1, -32 * 7 + 8));
   }
-  for (const BigFloat& x : {above, smallFloat(2), fromText("1.0000001")}) {
+  for (const BigFloat& x : {above, smallFloat(2), num("1.0000001")}) {
     BigFloat r, one;
     bigFloatAsin(r, x);
     bigFloatAsin(one, smallFloat(1));
@@ -523,13 +518,13 @@ TEST(Trig, DestinationMayBeAnOperand) {
   for (int i = 0; i < 6; ++i) {
     for (const char* t : {"0.3", "-0.7", "5"}) {
       if (i >= 4 && t[0] == '5') continue;
-      BigFloat x = fromText(t);
+      BigFloat x = num(t);
       const BigFloat want = byValue[i](x);
       unary[i](x, x);
       EXPECT_TRUE(sameRepr(x, want)) << i << " " << t;
     }
   }
-  const BigFloat y0 = fromText("-0.6"), x0 = fromText("-0.8");
+  const BigFloat y0 = num("-0.6"), x0 = num("-0.8");
   const BigFloat want = bigFloatAtan2Value(y0, x0);
   BigFloat y = y0, x = x0;
   bigFloatAtan2(y, y, x);

@@ -9,7 +9,7 @@
 
 #include "bigint/allocator.h"
 #include "bigint/bigint.h"
-#include "bigint_test_util.h"
+#include "tests/support/bigint_support.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under AddressSanitizer a request that cannot be met must come back as null (instead

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bigint/bigint.h"
-#include "bigint_test_util.h"
-#include "gmp_support.h"
+#include "tests/support/bigint_support.h"
+#include "tests/support/gmp_support.h"
 
 namespace {
 

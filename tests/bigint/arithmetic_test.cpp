@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bigint/bigint.h"
-#include "bigint_test_util.h"
+#include "tests/support/bigint_support.h"
 
 namespace {
 

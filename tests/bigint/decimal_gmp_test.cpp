@@ -13,52 +13,18 @@
 #include "bigint/allocator.h"
 #include "bigint/bigint.h"
 #include "bigint/decimal.h"
-#include "bigint_test_util.h"
+#include "tests/support/bigint_support.h"
+#include "tests/support/gmp_support.h"
 
 namespace {
 
 using namespace tessan_test;
-
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
 
 const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0xdec1a1u);
 const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
 constexpr int kMaxFailures = 10;
 
 std::uint64_t cases(std::uint64_t base) { return base * (kIters == 0 ? 1 : kIters); }
-
-class Mpz {
- public:
-  Mpz() { mpz_init(z_); }
-  Mpz(const Mpz&) = delete;
-  Mpz& operator=(const Mpz&) = delete;
-  ~Mpz() { mpz_clear(z_); }
-  mpz_ptr get() { return z_; }
-
-  std::string str(int base) {
-    char* s = mpz_get_str(nullptr, base, z_);
-    std::string r = s;
-    void (*freeFunc)(void*, std::size_t);
-    mp_get_memory_functions(nullptr, nullptr, &freeFunc);
-    freeFunc(s, r.size() + 1);
-    return r;
-  }
-
-  BigInt toBig() const {
-    std::vector<std::uint32_t> limbs((mpz_sizeinbase(z_, 2) + 31) / 32);
-    std::size_t count = 0;
-    mpz_export(limbs.data(), &count, -1, sizeof(std::uint32_t), 0, 0, z_);
-    limbs.resize(count);
-    return rawBig(limbs, mpz_sgn(z_) < 0);
-  }
-
- private:
-  mpz_t z_;
-};
 
 // Decimal digit strings with no leading zero: uniform digits, runs of 9s and 0s
 // (carries across chunk boundaries), powers of ten and their neighbours, and

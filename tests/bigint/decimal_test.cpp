@@ -10,7 +10,7 @@
 #include "bigint/allocator.h"
 #include "bigint/bigint.h"
 #include "bigint/decimal.h"
-#include "bigint_test_util.h"
+#include "tests/support/bigint_support.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bigint/integer_functions.h"
-#include "bigint_test_util.h"
-#include "gmp_support.h"
+#include "tests/support/bigint_support.h"
+#include "tests/support/gmp_support.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "bigint_test_util.h"
+#include "tests/support/bigint_support.h"
 
 using tessan_test::big;
 using tessan_test::hex;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "bigint_test_util.h"
+#include "tests/support/bigint_support.h"
 
 using tessan_test::big;
 using tessan_test::hex;

@@ -16,8 +16,8 @@
 #include "bigint/bits.h"
 #include "bigint/modular.h"
 #include "bigint/random.h"
-#include "bigint_test_util.h"
-#include "gmp_support.h"
+#include "tests/support/bigint_support.h"
+#include "tests/support/gmp_support.h"
 
 namespace {
 

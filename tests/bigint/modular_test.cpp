@@ -15,7 +15,7 @@
 #include "bigint/decimal.h"
 #include "bigint/integer_functions.h"
 #include "bigint/random.h"
-#include "bigint_test_util.h"
+#include "tests/support/bigint_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "bigfloat/operators.h"
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
-#include "bigint_test_util.h"
+#include "tests/support/bigint_support.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "bigint/bigint.h"
-#include "bigint_test_util.h"
+#include "tests/support/bigint_support.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "../bigfloat/bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
@@ -149,7 +149,7 @@ TEST_F(GammaMpfr, BelowSpougeRange) {
             (r.hi <= 1.0 ? splitBound(p + 1) : std::max(splitBound(p), -32.0 * p + 32 + std::log2(n) + 2));
         const double err = log2RelErr(g, exact.get());
         worst = std::max(worst, err - bound);
-        EXPECT_LT(err, bound) << "P " << p << " x " << bftest::hex(x) << " seed " << kSeed;
+        EXPECT_LT(err, bound) << "P " << p << " x " << tessan_test::hex(x) << " seed " << kSeed;
       }
     }
     std::printf("P %d: worst error %.1f bits from its bound\n", p, worst);
@@ -175,7 +175,7 @@ TEST_F(GammaMpfr, SpougeRange) {
       mpfr_gamma(exact.get(), mx.get(), MPFR_RNDN);
       const double err = log2RelErr(g, exact.get());
       worst = std::max(worst, err - bound);
-      EXPECT_LT(err, bound) << "P " << c.p << " D " << c.digits << " x " << bftest::hex(x) << " seed " << kSeed;
+      EXPECT_LT(err, bound) << "P " << c.p << " D " << c.digits << " x " << tessan_test::hex(x) << " seed " << kSeed;
     }
     std::printf("P %d D %d: worst error %.1f bits from its bound %.1f\n", c.p, c.digits, worst, bound);
   }
@@ -216,8 +216,8 @@ TEST_F(GammaMpfr, IncompleteGamma) {
       mpfr_sub(exact.get(), full.get(), exact.get(), MPFR_RNDN);
       const double errLo = log2RelErr(lo, exact.get());
       worst = std::max({worst, errUp - bound, errLo - bound});
-      EXPECT_LT(errUp, bound) << "upper P " << p << " a " << bftest::hex(a) << " x " << bftest::hex(xu);
-      EXPECT_LT(errLo, bound) << "lower P " << p << " a " << bftest::hex(al) << " x " << bftest::hex(xl);
+      EXPECT_LT(errUp, bound) << "upper P " << p << " a " << tessan_test::hex(a) << " x " << tessan_test::hex(xu);
+      EXPECT_LT(errLo, bound) << "lower P " << p << " a " << tessan_test::hex(al) << " x " << tessan_test::hex(xl);
     }
     std::printf("P %d: worst error %.1f bits from its bound\n", p, worst);
   }

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "../bigfloat/bigfloat_test_util.h"
+#include "tests/support/bigfloat_support.h"
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/decimal_out.h"
 #include "bigfloat/exp_log.h"
@@ -88,7 +88,7 @@ TEST(Gamma, IntegersAreExactProducts) {
   } cases[] = {{1, 1}, {2, 1}, {3, 2}, {5, 24}, {13, 479001600}};
   for (const Case& c : cases) {
     const BigFloat g = gammaOfDoubleValue(c.x);
-    EXPECT_TRUE(bftest::sameValue(g, BigFloat(c.value))) << c.x;
+    EXPECT_TRUE(tessan_test::sameValue(g, BigFloat(c.value))) << c.x;
     EXPECT_EQ(bigIntLength(g.mantissa), 1u) << c.x;
   }
 }
@@ -119,7 +119,7 @@ TEST(Gamma, PolesAndLimitsGiveZero) {
   for (double x : zeros) {
     BigFloat g(3.0);
     gammaOfDouble(g, x);
-    EXPECT_TRUE(bigFloatIsZero(g)) << x << " gave " << bftest::hex(g);
+    EXPECT_TRUE(bigFloatIsZero(g)) << x << " gave " << tessan_test::hex(g);
   }
   // A non-integral argument below -2^31: its shift count does not fit, so 0.
   BigFloat x;
@@ -191,7 +191,7 @@ TEST(Gamma, SpougeParameterFollowsOutputDigits) {
   const BigFloat z = x - 1.0;
   const BigFloat za = z + BigFloat(18);
   const BigFloat manual = (realSpougeSumValue(z, 18) * bigFloatPowValue(za, z + 0.5)) * bigFloatExpValue(-za);
-  EXPECT_TRUE(bftest::sameRepr(realSpougeGammaValue(x), manual));
+  EXPECT_TRUE(tessan_test::sameRepr(realSpougeGammaValue(x), manual));
   // More working limbs do not make it more precise: its error stays near 2^-50.
   outputDigits = 60;
   const BigFloat good = gammaFunctionValue(x);
@@ -226,7 +226,7 @@ TEST(Gamma, AtLeastOneLeavesDestBelowOne) {
   Settings s(6, 16);
   BigFloat dest(7.0);
   gammaAtLeastOne(dest, BigFloat(0.75));
-  EXPECT_TRUE(bftest::sameValue(dest, BigFloat(7.0)));
+  EXPECT_TRUE(tessan_test::sameValue(dest, BigFloat(7.0)));
 }
 
 TEST(Gamma, DestinationMayBeTheArgument) {
@@ -236,26 +236,26 @@ TEST(Gamma, DestinationMayBeTheArgument) {
     BigFloat x(v);
     const BigFloat expected = gammaFunctionValue(x);
     gammaFunction(x, x);
-    EXPECT_TRUE(bftest::sameRepr(x, expected)) << v;
+    EXPECT_TRUE(tessan_test::sameRepr(x, expected)) << v;
     BigFloat y(v);
     const BigFloat f = factorialValue(y);
     factorial(y, y);
-    EXPECT_TRUE(bftest::sameRepr(y, f)) << v;
+    EXPECT_TRUE(tessan_test::sameRepr(y, f)) << v;
   }
 }
 
 TEST(Factorial, Values) {
   Settings s(6, 16);
-  EXPECT_TRUE(bftest::sameValue(factorialValue(BigFloat(3)), BigFloat(6)));
-  EXPECT_TRUE(bftest::sameValue(factorialValue(BigFloat(0)), BigFloat(1)));
+  EXPECT_TRUE(tessan_test::sameValue(factorialValue(BigFloat(3)), BigFloat(6)));
+  EXPECT_TRUE(tessan_test::sameValue(factorialValue(BigFloat(0)), BigFloat(1)));
   EXPECT_TRUE(bigFloatIsZero(factorialValue(BigFloat(-1))));
   EXPECT_LT(log2RelErr(factorialValue(BigFloat(0.5)), sqrtPi(6) * 0.5), gammaBound(6));
-  EXPECT_TRUE(bftest::sameValue(factorialOfDoubleValue(4.0), BigFloat(24)));
+  EXPECT_TRUE(tessan_test::sameValue(factorialOfDoubleValue(4.0), BigFloat(24)));
   EXPECT_LT(log2RelErr(factorialOfDoubleValue(-0.5), sqrtPi(6)), gammaBound(7));
   EXPECT_TRUE(bigFloatIsZero(factorialOfDoubleValue(-1.0)));
   BigFloat d(5.0);
   factorialOfDouble(d, 5.0);
-  EXPECT_TRUE(bftest::sameValue(d, BigFloat(120)));
+  EXPECT_TRUE(tessan_test::sameValue(d, BigFloat(120)));
 }
 
 TEST(IncompleteGamma, OutsideTheDomainGivesZero) {
@@ -367,8 +367,8 @@ TEST(IncompleteGamma, DestinationMayBeAnOperand) {
   lowerIncompleteGamma(d2, a, d2);
   upperIncompleteGamma(d3, d3, x);
   upperIncompleteGamma(d4, a, d4);
-  EXPECT_TRUE(bftest::sameRepr(d1, lo));
-  EXPECT_TRUE(bftest::sameRepr(d2, lo));
-  EXPECT_TRUE(bftest::sameRepr(d3, up));
-  EXPECT_TRUE(bftest::sameRepr(d4, up));
+  EXPECT_TRUE(tessan_test::sameRepr(d1, lo));
+  EXPECT_TRUE(tessan_test::sameRepr(d2, lo));
+  EXPECT_TRUE(tessan_test::sameRepr(d3, up));
+  EXPECT_TRUE(tessan_test::sameRepr(d4, up));
 }

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "bigfloat/bigfloat.h"
+#include "bigfloat/decimal_in.h"
 #include "bigint/bigint.h"
+#include "tests/support/bigint_support.h"
 
-namespace bftest {
+namespace tessan_test {
 
 // Limbs are written most significant first, as a number is read.
 using Limbs = std::vector<std::uint32_t>;
@@ -58,7 +60,7 @@ inline Limbs limbsOf(const BigInt& m) {
   return l;
 }
 
-inline std::string hex(const Limbs& l, bool negative) {
+inline std::string limbsHex(const Limbs& l, bool negative) {
   std::string s = negative ? "-[" : "[";
   char buf[16];
   for (std::size_t i = 0; i < l.size(); ++i) {
@@ -68,9 +70,10 @@ inline std::string hex(const Limbs& l, bool negative) {
   return s + "]";
 }
 
-inline std::string hex(const BigInt& m) { return hex(limbsOf(m), m.size < 0); }
-
-inline std::string hex(const BigFloat& x) { return hex(x.mantissa) + " e" + std::to_string(x.exponent); }
+// The stored representation of x: "[limbs, most significant first] e<exponent>".
+inline std::string hex(const BigFloat& x) {
+  return limbsHex(limbsOf(x.mantissa), x.mantissa.size < 0) + " e" + std::to_string(x.exponent);
+}
 
 // The stored representation of x is exactly (sign, limbs, exponent).
 inline ::testing::AssertionResult hasRepr(const BigFloat& x, const Limbs& msFirst, std::int32_t exponent,
@@ -78,7 +81,7 @@ inline ::testing::AssertionResult hasRepr(const BigFloat& x, const Limbs& msFirs
   const bool same = limbsOf(x.mantissa) == msFirst && x.exponent == exponent &&
                     (x.mantissa.size < 0) == (negative && !msFirst.empty());
   if (same) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got " << hex(x) << ", expected " << hex(msFirst, negative) << " e"
+  return ::testing::AssertionFailure() << "got " << hex(x) << ", expected " << limbsHex(msFirst, negative) << " e"
                                        << exponent;
 }
 
@@ -97,7 +100,52 @@ inline ::testing::AssertionResult sameValue(const BigFloat& x, const BigFloat& y
   return ::testing::AssertionFailure() << "value of " << hex(x) << " differs from " << hex(y);
 }
 
+// The value of a decimal text at the working precision.
+inline BigFloat num(const char* text) {
+  BigFloat v;
+  EXPECT_TRUE(bigFloatSetString(v, text)) << text;
+  return v;
+}
+
+// a and b hold the same sign, limbs and exponent.
+inline bool sameBits(const BigFloat& a, const BigFloat& b) {
+  if (a.mantissa.size != b.mantissa.size || a.exponent != b.exponent) return false;
+  for (std::uint32_t i = 0; i < bigIntLength(a.mantissa); ++i)
+    if (a.mantissa.limbs[i] != b.mantissa.limbs[i]) return false;
+  return true;
+}
+
+// x and y agree to `bits` bits relative to y (x = y exactly when y is 0), judged at
+// 40 limbs above the working precision.
+inline ::testing::AssertionResult relativelyClose(const BigFloat& x, const BigFloat& y, std::int32_t bits) {
+  PrecisionGuard wide(workingLimbs + 40);
+  BigFloat d;
+  bigFloatSub(d, x, y);
+  if (bigFloatIsZero(d)) return ::testing::AssertionSuccess();
+  if (!bigFloatIsZero(y) && bigFloatFloorLog2(d) < bigFloatFloorLog2(y) - bits) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << hex(x) << " and " << hex(y) << " differ by more than 2^-" << bits
+                                       << " relative";
+}
+
+// Saves the working precision and the output digits before each test and restores
+// them after it, so that tests may set either freely.
+class PrecisionFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedLimbs_ = workingLimbs;
+    savedDigits_ = outputDigits;
+  }
+  void TearDown() override {
+    workingLimbs = savedLimbs_;
+    outputDigits = savedDigits_;
+  }
+
+ private:
+  std::int32_t savedLimbs_ = 0;
+  std::int32_t savedDigits_ = 0;
+};
+
 // A 32-bit exponent computed in 64 bits and reduced modulo 2^32, as the library does.
 inline std::int32_t wrap(std::int64_t e) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(e)); }
 
-}  // namespace bftest
+}  // namespace tessan_test

@@ -12,18 +12,16 @@
 #include <random>
 
 #include "bigfloat/bigfloat.h"
+#include "tests/support/environment.h"
 
-namespace mpfrtest {
+namespace tessan_test {
 
-inline std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
+// The precision of a reference value when none is given.
+inline constexpr mpfr_prec_t kReferenceBits = 1200;
 
 class Mpfr {
  public:
-  explicit Mpfr(mpfr_prec_t prec) { mpfr_init2(x_, prec); }
+  explicit Mpfr(mpfr_prec_t prec = kReferenceBits) { mpfr_init2(x_, prec); }
   Mpfr(const Mpfr&) = delete;
   Mpfr& operator=(const Mpfr&) = delete;
   ~Mpfr() { mpfr_clear(x_); }
@@ -33,7 +31,18 @@ class Mpfr {
   mpfr_t x_;
 };
 
-// x exactly, as an MPFR number.
+// x into out at out's precision (exact when it holds x).
+inline void toMpfr(mpfr_ptr out, const BigFloat& x) {
+  mpz_t z;
+  mpz_init(z);
+  const std::uint32_t n = bigIntLength(x.mantissa);
+  if (n != 0) mpz_import(z, n, -1, sizeof(std::uint32_t), 0, 0, x.mantissa.limbs);
+  if (x.mantissa.size < 0) mpz_neg(z, z);
+  mpfr_set_z_2exp(out, z, x.exponent, MPFR_RNDN);
+  mpz_clear(z);
+}
+
+// x exactly, as an MPFR number (out's precision is set to hold it).
 inline void toMpfr(Mpfr& out, const BigFloat& x) {
   mpz_t z;
   mpz_init(z);
@@ -92,4 +101,4 @@ class RandomOperands {
   std::mt19937_64 rng_;
 };
 
-}  // namespace mpfrtest
+}  // namespace tessan_test

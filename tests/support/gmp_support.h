@@ -7,18 +7,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "bigint/bigint.h"
-#include "bigint_test_util.h"
+#include "tests/support/bigint_support.h"
+#include "tests/support/environment.h"
 
 namespace tessan_test {
-
-inline std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
 
 class Mpz {
  public:
@@ -33,6 +29,16 @@ class Mpz {
   ~Mpz() { mpz_clear(z_); }
   mpz_ptr get() { return z_; }
   mpz_srcptr get() const { return z_; }
+
+  // The value in `base` as text.
+  std::string str(int base) const {
+    char* s = mpz_get_str(nullptr, base, z_);
+    std::string r = s;
+    void (*freeFunc)(void*, std::size_t);
+    mp_get_memory_functions(nullptr, nullptr, &freeFunc);
+    freeFunc(s, r.size() + 1);
+    return r;
+  }
 
   // The value as a BigInt in normal form, built without the code under test.
   BigInt toBig() const {
