@@ -4,20 +4,9 @@
 #include "bigfloat/conversions.h"
 #include "bigfloat/exponent_range.h"
 #include "bigfloat/internal.h"
-#include "bigint/limbs.h"
-
-namespace {
-
-std::uint32_t magnitude(std::int32_t n) {
-  return n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
-}
-
-}  // namespace
 
 void bigFloatPowerOfTwo(BigFloat& dest, std::int32_t n) {
-  static BigInt one;
-  if (one.size == 0) bigIntFromInt(one, 1);
-  bigIntAssign(dest.mantissa, one);
+  bigIntAssign(dest.mantissa, bigIntConstantOne());
   dest.exponent = n;
 }
 
@@ -38,16 +27,8 @@ bool bigFloatPowIntChecked(BigFloat& dest, const BigFloat& x, std::int32_t n) {
     bigFloatAssign(dest, one);
     return true;
   }
-  const std::uint32_t m = magnitude(n);
-  const int bits = limbBitLength(m);
-  std::uint32_t word = m << ((32 - bits) % 32);
-  bigFloatAssignGrow(q, one);
-  for (int i = 0; i < bits; ++i) {
-    bigFloatMul(q, q, q);
-    if ((word & 0x80000000u) != 0) bigFloatMul(q, q, x);
-    word <<= 1;
-  }
-  if (n < 0) bigFloatDiv(q, one, q);
+  // Binary powering with every product rounded, as bigFloatPowInt does it.
+  bigFloatPowInt(q, x, n);
   // The exponent sums above wrap modulo 2^32; the true exponent follows from the
   // size of the result, n log2 abs(x).
   const double estimate = static_cast<double>(n) * bigFloatLog2Estimate(x);

@@ -18,13 +18,6 @@ namespace {
 
 using namespace tessan_test;
 
-std::string text(const BigInt& x) {
-  char* t = bigIntToString(x);
-  std::string s = t;
-  checkedFree(t);
-  return s;
-}
-
 TEST(BigIntDoubleConv, FromDouble) {
   struct Case {
     double d;

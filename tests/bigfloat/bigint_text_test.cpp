@@ -17,13 +17,6 @@ namespace {
 
 using namespace tessan_test;
 
-std::string text(const BigInt& x) {
-  char* t = bigIntToString(x);
-  std::string s = t;
-  checkedFree(t);
-  return s;
-}
-
 // ---- reading ----------------------------------------------------------------------
 
 struct ReadCase {

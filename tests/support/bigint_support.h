@@ -13,6 +13,7 @@
 
 #include "bigint/allocator.h"
 #include "bigint/bigint.h"
+#include "bigint/decimal.h"
 
 namespace tessan_test {
 
@@ -105,6 +106,14 @@ inline ::testing::AssertionResult exactlySized(const BigInt& x) {
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "size " << x.size << ", alloc " << x.alloc
                                        << (x.limbs == nullptr ? ", no buffer" : ", buffer") << ", value " << hex(x);
+}
+
+// The decimal text of x, through the writer.
+inline std::string text(const BigInt& x) {
+  char* t = bigIntToString(x);
+  std::string s = t;
+  checkedFree(t);
+  return s;
 }
 
 }  // namespace tessan_test
