@@ -12,6 +12,9 @@
 
 namespace {
 
+// The real power y^x = e^(x ln y) forms x ln y with one guard limb.
+constexpr std::int32_t kPowGuardLimbs = 1;
+
 // 0.69 (2^31 - 1) as a double: the largest binary exponent of an argument that the
 // exponential takes.
 constexpr double kExpArgumentLog2Bound = 1481763716.43;
@@ -170,7 +173,7 @@ bool bigFloatPow(BigFloat& dest, const BigFloat& x, const BigFloat& y) {
   }
   bool ok;
   {
-    PrecisionGuard guard(workingLimbs + 1);
+    PrecisionGuard guard(workingLimbs + kPowGuardLimbs);
     bigFloatAssignGrow(ax, x);
     if (ax.mantissa.size < 0) ax.mantissa.size = -ax.mantissa.size;
     bigFloatLn(r, ax);

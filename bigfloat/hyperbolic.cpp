@@ -13,6 +13,10 @@
 
 namespace {
 
+// Guard limbs kept in the results: one for asinh and acosh, two for atanh.
+constexpr std::int32_t kAreaSineCosineGuardLimbs = 1;
+constexpr std::int32_t kAreaTangentGuardLimbs = 2;
+
 // The thresholds, each made on its routine's first call at the working precision then
 // in force.
 BigFloat makeTenth() {
@@ -149,7 +153,7 @@ void bigFloatAsinh(BigFloat& dest, const BigFloat& x) {
   const BigFloat& one = bigFloatConstantOne();
   const std::int32_t p = workingLimbs;
   const bool negative = x.mantissa.size < 0;
-  PrecisionGuard guard(p + 1);
+  PrecisionGuard guard(p + kAreaSineCosineGuardLimbs);
   bigFloatAssignGrow(a, x);
   if (negative) bigFloatNegateInPlace(a);
   if (bigFloatCompare(a, hugeBound) > 0 || bigFloatCompare(a, tenth) > 0) {
@@ -192,7 +196,7 @@ void bigFloatAcosh(BigFloat& dest, const BigFloat& x) {
   const int c = bigFloatCompare(x, one);
   if (c < 0) return;
   if (c == 0) return bigFloatSetZero(dest);
-  PrecisionGuard guard(workingLimbs + 1);
+  PrecisionGuard guard(workingLimbs + kAreaSineCosineGuardLimbs);
   if (bigFloatCompare(x, hugeBound) > 0) {
     lnOfTwice(w, x);
   } else {
@@ -214,7 +218,7 @@ void bigFloatAtanh(BigFloat& dest, const BigFloat& x) {
   if (bigFloatCompareAbs(x, one) >= 0) return;
   const std::int32_t p = workingLimbs;
   const bool negative = x.mantissa.size < 0;
-  PrecisionGuard guard(p + 2);
+  PrecisionGuard guard(p + kAreaTangentGuardLimbs);
   bigFloatAssignGrow(a, x);
   if (negative) bigFloatNegateInPlace(a);
   if (bigFloatCompare(a, tenth) < 0) {

@@ -14,6 +14,11 @@
 
 namespace {
 
+// Guard limbs: the cosine's reduction takes one; the arctangent and the inverse sine
+// and cosine take two for their halvings, square roots and series, and round back.
+constexpr std::int32_t kCosineGuardLimbs = 1;
+constexpr std::int32_t kInverseGuardLimbs = 2;
+
 // Tiny arguments are settled by bigFloatIsTiny. Huge ones (arctangent): above
 // 2^(32p + 128), p the working precision at the call, the reciprocal lies more than
 // 32(p + 2) + 32 bits below pi/2, so pi/2 - 1/x rounds to pi/2 at two guard limbs.
@@ -92,7 +97,7 @@ void arctangent(BigFloat& dest, const BigFloat& x, bool infinite) {
   const bool negative = x.mantissa.size < 0;
   bool quarter = false;
   {
-    PrecisionGuard guard(p + 2);
+    PrecisionGuard guard(p + kInverseGuardLimbs);
     bigFloatAssignGrow(t, x);
     if (negative) bigFloatNegateInPlace(t);
     bool complement = infinite;
@@ -190,7 +195,7 @@ void bigFloatCos(BigFloat& dest, const BigFloat& x) {
   static BigFloat r, p, s, pi, sum;
   if (x.mantissa.size == 0 || bigFloatIsTiny(x, workingLimbs)) return bigFloatAssign(dest, c.one);
   {
-    PrecisionGuard guard(workingLimbs + 1);
+    PrecisionGuard guard(workingLimbs + kCosineGuardLimbs);
     bigFloatPi(pi);
     bigFloatDiv(p, x, pi);
     bigFloatFloor(s, p);
@@ -279,7 +284,7 @@ void bigFloatAsin(BigFloat& dest, const BigFloat& x) {
   const std::int32_t p = workingLimbs;
   const bool negative = x.mantissa.size < 0;
   {
-    PrecisionGuard guard(p + 2);
+    PrecisionGuard guard(p + kInverseGuardLimbs);
     bigFloatAssignGrow(a, x);
     if (negative) bigFloatNegateInPlace(a);
     bool halfPi = bigFloatCompare(a, one) >= 0;
@@ -319,7 +324,7 @@ void bigFloatAcos(BigFloat& dest, const BigFloat& x) {
   const std::int32_t p = workingLimbs;
   const bool negative = x.mantissa.size < 0;
   {
-    PrecisionGuard guard(p + 2);
+    PrecisionGuard guard(p + kInverseGuardLimbs);
     bigFloatAssignGrow(a, x);
     if (negative) bigFloatNegateInPlace(a);
     if (bigFloatCompare(a, one) >= 0) {
