@@ -22,10 +22,6 @@ namespace {
 
 const char overflowMessage[] = "would give overflow or underflow!";
 
-const BigFloat& one() {
-  static const BigFloat v(std::int32_t{1});
-  return v;
-}
 const BigFloat& c180() {
   static const BigFloat v(std::int32_t{180});
   return v;
@@ -175,7 +171,7 @@ void TESSAN_HOST_CALL KxAsin() {
     // x may hold limbs beyond the working precision (a pending entry has one more): an x
     // that passes as abs(x) <= 1 but lies beyond 1 in them is taken as +-1 by the arcsine
     // and the arccosine, so the check and the computation agree.
-    if (bigFloatCompareAbs(x, one()) > 0) return refuse("abs(sine) cannot be greater than one!");
+    if (bigFloatCompareAbs(x, bigFloatConstantOne()) > 0) return refuse("abs(sine) cannot be greater than one!");
     r = toCurrentUnit(bigFloatAsinValue(x));
     return Outcome{};
   });
@@ -183,7 +179,7 @@ void TESSAN_HOST_CALL KxAsin() {
 
 void TESSAN_HOST_CALL KxAcos() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    if (bigFloatCompareAbs(x, one()) > 0) return refuse("abs(cosine) cannot be greater than one!");
+    if (bigFloatCompareAbs(x, bigFloatConstantOne()) > 0) return refuse("abs(cosine) cannot be greater than one!");
     r = toCurrentUnit(bigFloatAcosValue(x));
     return Outcome{};
   });
@@ -237,7 +233,7 @@ void TESSAN_HOST_CALL KxAcosh() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
     // The inverse cosine compares x with 1 at the working precision, as this check does:
     // an x that passes is never left unwritten (0 by accident).
-    if (bigFloatCompare(x, one()) < 0) return refuse("number must be >= 1!");
+    if (bigFloatCompare(x, bigFloatConstantOne()) < 0) return refuse("number must be >= 1!");
     r = bigFloatAcoshValue(x);
     return Outcome{};
   });
@@ -247,7 +243,7 @@ void TESSAN_HOST_CALL KxAtanh() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
     // Rounding is monotone and 1 is exact, so every x of abs(x) >= 1 in all its limbs is
     // refused here too: the computation never sees one.
-    if (bigFloatCompareAbs(x, one()) >= 0) return refuse("abs(number) must be < 1!");
+    if (bigFloatCompareAbs(x, bigFloatConstantOne()) >= 0) return refuse("abs(number) must be < 1!");
     r = bigFloatAtanhValue(x);
     return Outcome{};
   });
