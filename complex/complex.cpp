@@ -89,16 +89,22 @@ BigFloat partDiv(const BigFloat& x, double r) {
 }
 
 template <typename Real>
-void scaleParts(Complex& dest, const Complex& a, const Real& r) {
+void complexMulReal(Complex& dest, const Complex& a, const Real& r) {
   BigFloat re = partMul(a.re, r);
   BigFloat im = partMul(a.im, r);
   dest.re = static_cast<BigFloat&&>(re);
   dest.im = static_cast<BigFloat&&>(im);
 }
 
+// r b: the real factor on the left, the same two products.
+template <typename Real>
+void realMulComplex(Complex& dest, const Real& r, const Complex& b) {
+  complexMulReal(dest, b, r);
+}
+
 // a / r part by part; a zero r gives 0 + 0i.
 template <typename Real>
-void divideParts(Complex& dest, const Complex& a, const Real& r) {
+void complexDivReal(Complex& dest, const Complex& a, const Real& r) {
   if (realIsZero(r)) {
     setZero(dest);
     return;
@@ -111,7 +117,7 @@ void divideParts(Complex& dest, const Complex& a, const Real& r) {
 
 // r / b: a zero b gives 0 + 0i, otherwise the Complex quotient of (r, 0) and b.
 template <typename Real>
-void divideReal(Complex& dest, const Real& r, const Complex& b) {
+void realDivComplex(Complex& dest, const Real& r, const Complex& b) {
   if (!b) {
     setZero(dest);
     return;
@@ -280,96 +286,12 @@ void complexAdd(Complex& dest, const Complex& a, const Complex& b) {
   dest.im = static_cast<BigFloat&&>(im);
 }
 
-void complexAdd(Complex& dest, const Complex& a, const BigFloat& r) {
-  BigFloat re;
-  bigFloatAdd(re, a.re, r);
-  dest.im = a.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexAdd(Complex& dest, const Complex& a, const BigInt& r) {
-  BigFloat re;
-  bigFloatAddBigInt(re, a.re, r);
-  dest.im = a.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexAdd(Complex& dest, const Complex& a, double r) {
-  BigFloat re;
-  bigFloatAddDouble(re, a.re, r);
-  dest.im = a.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexAdd(Complex& dest, const BigFloat& r, const Complex& b) {
-  BigFloat re;
-  bigFloatAdd(re, r, b.re);
-  dest.im = b.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexAdd(Complex& dest, const BigInt& r, const Complex& b) {
-  BigFloat re;
-  bigIntAddBigFloat(re, r, b.re);
-  dest.im = b.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexAdd(Complex& dest, double r, const Complex& b) {
-  BigFloat re;
-  doubleAddBigFloat(re, r, b.re);
-  dest.im = b.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
 void complexSub(Complex& dest, const Complex& a, const Complex& b) {
   BigFloat re, im;
   bigFloatSub(re, a.re, b.re);
   bigFloatSub(im, a.im, b.im);
   dest.re = static_cast<BigFloat&&>(re);
   dest.im = static_cast<BigFloat&&>(im);
-}
-
-void complexSub(Complex& dest, const Complex& a, const BigFloat& r) {
-  BigFloat re;
-  bigFloatSub(re, a.re, r);
-  dest.im = a.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexSub(Complex& dest, const Complex& a, const BigInt& r) {
-  BigFloat re;
-  bigFloatSubBigInt(re, a.re, r);
-  dest.im = a.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexSub(Complex& dest, const Complex& a, double r) {
-  BigFloat re;
-  bigFloatSubDouble(re, a.re, r);
-  dest.im = a.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexSub(Complex& dest, const BigFloat& r, const Complex& b) {
-  BigFloat re;
-  bigFloatSub(re, r, b.re);
-  dest.im = negated(b.im);
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexSub(Complex& dest, const BigInt& r, const Complex& b) {
-  BigFloat re;
-  bigIntSubBigFloat(re, r, b.re);
-  dest.im = negated(b.im);
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexSub(Complex& dest, double r, const Complex& b) {
-  BigFloat re;
-  doubleSubBigFloat(re, r, b.re);
-  dest.im = negated(b.im);
-  dest.re = static_cast<BigFloat&&>(re);
 }
 
 // ---- multiplication ----------------------------------------------------------------------
@@ -404,13 +326,6 @@ void complexMultiply(Complex& dest, const Complex& a, const Complex& b) {
   dest.re = static_cast<BigFloat&&>(re);
   dest.im = static_cast<BigFloat&&>(im);
 }
-
-void complexMultiply(Complex& dest, const Complex& a, const BigFloat& r) { complexMultiply(dest, a, fromReal(r)); }
-void complexMultiply(Complex& dest, const Complex& a, const BigInt& r) { complexMultiply(dest, a, fromReal(r)); }
-void complexMultiply(Complex& dest, const Complex& a, double r) { complexMultiply(dest, a, fromReal(r)); }
-void complexMultiply(Complex& dest, const BigFloat& r, const Complex& b) { complexMultiply(dest, fromReal(r), b); }
-void complexMultiply(Complex& dest, const BigInt& r, const Complex& b) { complexMultiply(dest, fromReal(r), b); }
-void complexMultiply(Complex& dest, double r, const Complex& b) { complexMultiply(dest, fromReal(r), b); }
 
 // ---- division ------------------------------------------------------------------------------
 
@@ -453,12 +368,29 @@ void complexDivide(Complex& dest, const Complex& a, const Complex& b) {
   dest.im = static_cast<BigFloat&&>(im);
 }
 
-void complexDivide(Complex& dest, const Complex& a, const BigFloat& r) { complexDivide(dest, a, fromReal(r)); }
-void complexDivide(Complex& dest, const Complex& a, const BigInt& r) { complexDivide(dest, a, fromReal(r)); }
-void complexDivide(Complex& dest, const Complex& a, double r) { complexDivide(dest, a, fromReal(r)); }
-void complexDivide(Complex& dest, const BigFloat& r, const Complex& b) { complexDivide(dest, fromReal(r), b); }
-void complexDivide(Complex& dest, const BigInt& r, const Complex& b) { complexDivide(dest, fromReal(r), b); }
-void complexDivide(Complex& dest, double r, const Complex& b) { complexDivide(dest, fromReal(r), b); }
+// ---- mixed forms ---------------------------------------------------------------------------
+
+// A real operand r enters as the Complex (r, 0), converted once, and the (Complex,
+// Complex) form does the work. A zero part added or subtracted is an exact copy, so
+// the sums keep the other operand's imaginary part as it is (negated for r - b).
+#define TESSAN_COMPLEX_MIXED(core, Real)                                             \
+  void core(Complex& dest, const Complex& a, Real r) { core(dest, a, fromReal(r)); } \
+  void core(Complex& dest, Real r, const Complex& b) { core(dest, fromReal(r), b); }
+
+TESSAN_COMPLEX_MIXED(complexAdd, const BigFloat&)
+TESSAN_COMPLEX_MIXED(complexAdd, const BigInt&)
+TESSAN_COMPLEX_MIXED(complexAdd, double)
+TESSAN_COMPLEX_MIXED(complexSub, const BigFloat&)
+TESSAN_COMPLEX_MIXED(complexSub, const BigInt&)
+TESSAN_COMPLEX_MIXED(complexSub, double)
+TESSAN_COMPLEX_MIXED(complexMultiply, const BigFloat&)
+TESSAN_COMPLEX_MIXED(complexMultiply, const BigInt&)
+TESSAN_COMPLEX_MIXED(complexMultiply, double)
+TESSAN_COMPLEX_MIXED(complexDivide, const BigFloat&)
+TESSAN_COMPLEX_MIXED(complexDivide, const BigInt&)
+TESSAN_COMPLEX_MIXED(complexDivide, double)
+
+#undef TESSAN_COMPLEX_MIXED
 
 // ---- operators --------------------------------------------------------------------------
 
@@ -482,214 +414,53 @@ bool operator!=(const Complex& a, const BigInt& n) { return !(a == n); }
 bool operator==(const Complex& a, double d) { return a.re == d && bigFloatIsZero(a.im); }
 bool operator!=(const Complex& a, double d) { return !(a == d); }
 
-Complex operator+(const Complex& a, const Complex& b) {
-  Complex r;
-  complexAdd(r, a, b);
-  return r;
-}
-Complex operator+(const Complex& a, const BigFloat& x) {
-  Complex r;
-  complexAdd(r, a, x);
-  return r;
-}
-Complex operator+(const Complex& a, const BigInt& n) {
-  Complex r;
-  complexAdd(r, a, n);
-  return r;
-}
-Complex operator+(const Complex& a, double d) {
-  Complex r;
-  complexAdd(r, a, d);
-  return r;
-}
-Complex operator+(const BigFloat& x, const Complex& b) {
-  Complex r;
-  complexAdd(r, x, b);
-  return r;
-}
-Complex operator+(const BigInt& n, const Complex& b) {
-  Complex r;
-  complexAdd(r, n, b);
-  return r;
-}
-Complex operator+(double d, const Complex& b) {
-  Complex r;
-  complexAdd(r, d, b);
-  return r;
-}
+// Each by-value operator builds its result in a fresh 0 + 0i and calls one core form.
+#define TESSAN_COMPLEX_BY_VALUE(op, Left, Right, core) \
+  Complex operator op(Left a, Right b) {               \
+    Complex r;                                         \
+    core(r, a, b);                                     \
+    return r;                                          \
+  }
+// The same core form for the three real operand types.
+#define TESSAN_COMPLEX_BY_VALUE_REAL(op, core, coreReversed)                 \
+  TESSAN_COMPLEX_BY_VALUE(op, const Complex&, const BigFloat&, core)         \
+  TESSAN_COMPLEX_BY_VALUE(op, const Complex&, const BigInt&, core)           \
+  TESSAN_COMPLEX_BY_VALUE(op, const Complex&, double, core)                  \
+  TESSAN_COMPLEX_BY_VALUE(op, const BigFloat&, const Complex&, coreReversed) \
+  TESSAN_COMPLEX_BY_VALUE(op, const BigInt&, const Complex&, coreReversed)   \
+  TESSAN_COMPLEX_BY_VALUE(op, double, const Complex&, coreReversed)
 
-Complex operator-(const Complex& a, const Complex& b) {
-  Complex r;
-  complexSub(r, a, b);
-  return r;
-}
-Complex operator-(const Complex& a, const BigFloat& x) {
-  Complex r;
-  complexSub(r, a, x);
-  return r;
-}
-Complex operator-(const Complex& a, const BigInt& n) {
-  Complex r;
-  complexSub(r, a, n);
-  return r;
-}
-Complex operator-(const Complex& a, double d) {
-  Complex r;
-  complexSub(r, a, d);
-  return r;
-}
-Complex operator-(const BigFloat& x, const Complex& b) {
-  Complex r;
-  complexSub(r, x, b);
-  return r;
-}
-Complex operator-(const BigInt& n, const Complex& b) {
-  Complex r;
-  complexSub(r, n, b);
-  return r;
-}
-Complex operator-(double d, const Complex& b) {
-  Complex r;
-  complexSub(r, d, b);
-  return r;
-}
+TESSAN_COMPLEX_BY_VALUE(+, const Complex&, const Complex&, complexAdd)
+TESSAN_COMPLEX_BY_VALUE(-, const Complex&, const Complex&, complexSub)
+TESSAN_COMPLEX_BY_VALUE(*, const Complex&, const Complex&, complexMultiply)
+TESSAN_COMPLEX_BY_VALUE(/, const Complex&, const Complex&, complexDivide)
+TESSAN_COMPLEX_BY_VALUE_REAL(+, complexAdd, complexAdd)
+TESSAN_COMPLEX_BY_VALUE_REAL(-, complexSub, complexSub)
+TESSAN_COMPLEX_BY_VALUE_REAL(*, complexMulReal, realMulComplex)
+TESSAN_COMPLEX_BY_VALUE_REAL(/, complexDivReal, realDivComplex)
 
-Complex operator*(const Complex& a, const Complex& b) {
-  Complex r;
-  complexMultiply(r, a, b);
-  return r;
-}
-Complex operator*(const Complex& a, const BigFloat& x) {
-  Complex r;
-  scaleParts(r, a, x);
-  return r;
-}
-Complex operator*(const Complex& a, const BigInt& n) {
-  Complex r;
-  scaleParts(r, a, n);
-  return r;
-}
-Complex operator*(const Complex& a, double d) {
-  Complex r;
-  scaleParts(r, a, d);
-  return r;
-}
-Complex operator*(const BigFloat& x, const Complex& b) {
-  Complex r;
-  scaleParts(r, b, x);
-  return r;
-}
-Complex operator*(const BigInt& n, const Complex& b) {
-  Complex r;
-  scaleParts(r, b, n);
-  return r;
-}
-Complex operator*(double d, const Complex& b) {
-  Complex r;
-  scaleParts(r, b, d);
-  return r;
-}
+#undef TESSAN_COMPLEX_BY_VALUE_REAL
+#undef TESSAN_COMPLEX_BY_VALUE
 
-Complex operator/(const Complex& a, const Complex& b) {
-  Complex r;
-  complexDivide(r, a, b);
-  return r;
-}
-Complex operator/(const Complex& a, const BigFloat& x) {
-  Complex r;
-  divideParts(r, a, x);
-  return r;
-}
-Complex operator/(const Complex& a, const BigInt& n) {
-  Complex r;
-  divideParts(r, a, n);
-  return r;
-}
-Complex operator/(const Complex& a, double d) {
-  Complex r;
-  divideParts(r, a, d);
-  return r;
-}
-Complex operator/(const BigFloat& x, const Complex& b) {
-  Complex r;
-  divideReal(r, x, b);
-  return r;
-}
-Complex operator/(const BigInt& n, const Complex& b) {
-  Complex r;
-  divideReal(r, n, b);
-  return r;
-}
-Complex operator/(double d, const Complex& b) {
-  Complex r;
-  divideReal(r, d, b);
-  return r;
-}
+// Each compound operator writes through its left operand.
+#define TESSAN_COMPLEX_COMPOUND(op, Right, core) \
+  Complex& operator op(Complex& a, Right b) {    \
+    core(a, a, b);                               \
+    return a;                                    \
+  }
+#define TESSAN_COMPLEX_COMPOUND_ALL(op, core, coreReal)  \
+  TESSAN_COMPLEX_COMPOUND(op, const Complex&, core)      \
+  TESSAN_COMPLEX_COMPOUND(op, const BigFloat&, coreReal) \
+  TESSAN_COMPLEX_COMPOUND(op, const BigInt&, coreReal)   \
+  TESSAN_COMPLEX_COMPOUND(op, double, coreReal)
 
-Complex& operator+=(Complex& a, const Complex& b) {
-  complexAdd(a, a, b);
-  return a;
-}
-Complex& operator+=(Complex& a, const BigFloat& r) {
-  complexAdd(a, a, r);
-  return a;
-}
-Complex& operator+=(Complex& a, const BigInt& r) {
-  complexAdd(a, a, r);
-  return a;
-}
-Complex& operator+=(Complex& a, double r) {
-  complexAdd(a, a, r);
-  return a;
-}
-Complex& operator-=(Complex& a, const Complex& b) {
-  complexSub(a, a, b);
-  return a;
-}
-Complex& operator-=(Complex& a, const BigFloat& r) {
-  complexSub(a, a, r);
-  return a;
-}
-Complex& operator-=(Complex& a, const BigInt& r) {
-  complexSub(a, a, r);
-  return a;
-}
-Complex& operator-=(Complex& a, double r) {
-  complexSub(a, a, r);
-  return a;
-}
-Complex& operator*=(Complex& a, const Complex& b) {
-  complexMultiply(a, a, b);
-  return a;
-}
-Complex& operator*=(Complex& a, const BigFloat& r) {
-  scaleParts(a, a, r);
-  return a;
-}
-Complex& operator*=(Complex& a, const BigInt& r) {
-  scaleParts(a, a, r);
-  return a;
-}
-Complex& operator*=(Complex& a, double r) {
-  scaleParts(a, a, r);
-  return a;
-}
-Complex& operator/=(Complex& a, const Complex& b) {
-  complexDivide(a, a, b);
-  return a;
-}
-Complex& operator/=(Complex& a, const BigFloat& r) {
-  divideParts(a, a, r);
-  return a;
-}
-Complex& operator/=(Complex& a, const BigInt& r) {
-  divideParts(a, a, r);
-  return a;
-}
-Complex& operator/=(Complex& a, double r) {
-  divideParts(a, a, r);
-  return a;
-}
+TESSAN_COMPLEX_COMPOUND_ALL(+=, complexAdd, complexAdd)
+TESSAN_COMPLEX_COMPOUND_ALL(-=, complexSub, complexSub)
+TESSAN_COMPLEX_COMPOUND_ALL(*=, complexMultiply, complexMulReal)
+TESSAN_COMPLEX_COMPOUND_ALL(/=, complexDivide, complexDivReal)
+
+#undef TESSAN_COMPLEX_COMPOUND_ALL
+#undef TESSAN_COMPLEX_COMPOUND
 
 std::ostream& operator<<(std::ostream& os, const Complex& z) {
   char* re = bigFloatToDecimalString(z.re, outputDigits);
