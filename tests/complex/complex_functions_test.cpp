@@ -1,0 +1,157 @@
+// The complex elementary functions and the complex Gamma function against mpmath at
+// the points where a direct evaluation of their formulas cancels: on and just off the
+// branch cuts, at tiny and at huge arguments, at 4, 6, 16 and 60 limbs. Each part is
+// compared relative to itself, so a tiny part must keep its value and its sign.
+#include "complex/complex_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "bigfloat/decimal_in.h"
+#include "bigfloat/decimal_out.h"
+#include "bigfloat/integer_parts.h"
+#include "bigfloat/operators.h"
+#include "bigint/allocator.h"
+#include "complex/complex_gamma.h"
+
+namespace {
+
+struct Reference {
+  const char* function;
+  std::int32_t limbs;
+  std::int32_t digits;
+  std::int32_t reM, reE, imM, imE;  // z = reM 2^reE + i imM 2^imE
+  const char* wantRe;
+  const char* wantIm;
+};
+
+const Reference kReference[] = {
+#include "data/complex_functions_reference.inc"
+};
+
+std::string text(const BigFloat& x) {
+  char* t = bigFloatToDecimalString(x, 40);
+  std::string s = t;
+  checkedFree(t);
+  return s;
+}
+
+// Calls the named function; false when it refuses.
+bool evaluate(Complex& out, const char* name, const Complex& z) {
+  const std::string f = name;
+  if (f == "asin")
+    complexAsin(out, z);
+  else if (f == "acos")
+    complexAcos(out, z);
+  else if (f == "atan")
+    complexAtan(out, z);
+  else if (f == "asinh")
+    complexAsinh(out, z);
+  else if (f == "acosh")
+    complexAcosh(out, z);
+  else if (f == "atanh")
+    complexAtanh(out, z);
+  else if (f == "sqrt")
+    complexSqrt(out, z);
+  else if (f == "tan")
+    complexTan(out, z);
+  else if (f == "tanh")
+    complexTanh(out, z);
+  else if (f == "log")
+    complexLog(out, z);
+  else if (f == "exp")
+    return complexExp(out, z);
+  else if (f == "sin")
+    return complexSin(out, z);
+  else if (f == "gamma")
+    return complexGamma(out, z);
+  else
+    ADD_FAILURE() << "unknown function " << f;
+  return true;
+}
+
+// A decimal exponent far below the binary exponent range: the value is 0 to us.
+bool belowRange(const char* t) {
+  const char* e = std::strchr(t, 'e');
+  return e != nullptr && std::strtoll(e + 1, nullptr, 10) < -600000000LL;
+}
+
+// abs(got - want) <= tol abs(want) for one part; a part below the exponent range
+// may be anything up to tol times the whole value.
+// The texts are read, and the difference formed, two limbs above the precision of the
+// result, so that neither adds to the error measured.
+::testing::AssertionResult partNear(const BigFloat& got, const char* wantText, const BigFloat& tol,
+                                    const BigFloat& whole) {
+  PrecisionGuard guard(workingLimbs + 2);
+  BigFloat want;
+  BigFloat bound;
+  if (belowRange(wantText)) {
+    bound = tol * whole;
+  } else {
+    if (!bigFloatParseDecimal(want, wantText)) return ::testing::AssertionFailure() << "bad text " << wantText;
+    bound = tol * bigFloatAbs(want);
+  }
+  const BigFloat diff = bigFloatAbs(got - want);
+  if (diff <= bound && (!bigFloatIsZero(want) || bigFloatIsZero(got) || diff <= tol * whole))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got " << text(got) << ", want " << wantText;
+}
+
+class ComplexFunctionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedLimbs_ = workingLimbs;
+    savedDigits_ = outputDigits;
+  }
+  void TearDown() override {
+    workingLimbs = savedLimbs_;
+    outputDigits = savedDigits_;
+  }
+
+ private:
+  std::int32_t savedLimbs_ = 0, savedDigits_ = 0;
+};
+
+TEST_F(ComplexFunctionsTest, MatchesReferenceNearCutsAndAtExtremes) {
+  for (const Reference& r : kReference) {
+    PrecisionGuard guard(r.limbs);
+    outputDigits = r.digits;
+    BigFloat re(r.reM), im(r.imM);
+    bigFloatMulPow2(re, r.reE);
+    bigFloatMulPow2(im, r.imE);
+    const Complex z(re, im);
+    Complex got;
+    const bool ok = evaluate(got, r.function, z);
+    const std::string where = std::string(r.function) + "(" + std::to_string(r.reM) + " 2^" + std::to_string(r.reE) +
+                              ", " + std::to_string(r.imM) + " 2^" + std::to_string(r.imE) + ") at " +
+                              std::to_string(r.limbs) + " limbs, " + std::to_string(r.digits) + " digits";
+    if (std::strcmp(r.wantRe, "refuse") == 0) {
+      EXPECT_FALSE(ok) << where;
+      continue;
+    }
+    ASSERT_TRUE(ok) << where;
+    // 32P - 40 bits, or the Gamma sum's 10^-(D - 2) where the digits are fewer.
+    BigFloat tol = bigFloatPowerOfTwoValue(40 - 32 * r.limbs);
+    if (std::strcmp(r.function, "gamma") == 0) {
+      const BigFloat digitsTol = bigFloatPowIntCheckedValue(BigFloat(10), 2 - r.digits);
+      if (digitsTol > tol) tol = digitsTol;
+    }
+    BigFloat wantRe, wantIm;
+    bigFloatParseDecimal(wantRe, belowRange(r.wantRe) ? "0" : r.wantRe);
+    bigFloatParseDecimal(wantIm, belowRange(r.wantIm) ? "0" : r.wantIm);
+    const BigFloat whole = bigFloatAbs(wantRe) + bigFloatAbs(wantIm);
+    if (bigFloatIsZero(whole)) {
+      EXPECT_TRUE(bigFloatIsZero(got.re) && bigFloatIsZero(got.im)) << where;
+      continue;
+    }
+    EXPECT_TRUE(partNear(got.re, r.wantRe, tol, whole)) << where << " (real part)";
+    EXPECT_TRUE(partNear(got.im, r.wantIm, tol, whole)) << where << " (imaginary part)";
+  }
+}
+
+}  // namespace
