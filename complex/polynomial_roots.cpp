@@ -88,6 +88,50 @@ bool readPercentD(std::int64_t& value, const char* text, std::size_t begin, std:
   return true;
 }
 
+bool isBlankOrLineEnd(char c) { return c == ' ' || c == '\n' || c == '\r' || (c >= '\t' && c <= '\r'); }
+
+// An exponent text read as "%d" that is a plain integer: nothing but blanks and line
+// ends after its digits (so "1e" of "x^1e-5" or "2.5" is refused, not read as 1 or 2).
+bool readPlainExponent(std::int64_t& value, const char* text, std::size_t begin, std::size_t end) {
+  if (!readPercentD(value, text, begin, end)) return false;
+  std::size_t i = begin;
+  while (i < end && isBlankOrLineEnd(text[i])) ++i;
+  if (i < end && isSign(text[i])) ++i;
+  while (i < end && isDigit(text[i])) ++i;
+  while (i < end && isBlankOrLineEnd(text[i])) ++i;
+  return i == end;
+}
+
+// A bare coefficient text (its sign first) that holds a sign followed by more than
+// blanks, other than the sign of a decimal exponent: a constant term that is not the
+// last term, as in "1+2x". Such a text is refused rather than read as one number
+// with the sign dropped (12). A sign at its end, as in the "1+" of "1+x", is not.
+bool holdsInnerTerm(const char* coef, std::size_t length) {
+  for (std::size_t k = 1; k < length; ++k) {
+    if (!isSign(coef[k]) || coef[k - 1] == 'e' || coef[k - 1] == 'E') continue;
+    for (std::size_t j = k + 1; j < length; ++j) {
+      if (!isBlankOrLineEnd(coef[j])) return true;
+    }
+  }
+  return false;
+}
+
+// After an "x" at i: blanks, then a sign (the next term), or the end of the text with
+// at most blanks and line ends before it. Anything else, as the 7 of "2x7", is
+// refused. Returns false for a refused text; done is set at the end of the text.
+bool afterVariable(const char* w, std::size_t length, std::size_t& i, bool& done) {
+  std::size_t j = i;
+  while (j < length && w[j] == ' ') ++j;
+  if (j < length && isSign(w[j])) {
+    i = j;
+    done = false;
+    return true;
+  }
+  while (j < length && isBlankOrLineEnd(w[j])) ++j;
+  done = true;
+  return j >= length;
+}
+
 // The end of an exponent text that starts at begin: an optional sign, then every
 // character up to the next "+" or "-" or the end of the text.
 std::size_t exponentEnd(const char* text, std::size_t begin, std::size_t length) {
@@ -126,6 +170,46 @@ std::int64_t floorLog2(const BigFloat& v) {
 }
 
 std::int64_t absDiff(std::int64_t a, std::int64_t b) { return a > b ? a - b : b - a; }
+
+// The residual p0 of a root with one part dropped is no worse than the residual p1
+// of the root itself: not larger, or within a factor of about 2 (both at the noise
+// of the evaluation). The moduli are compared, so a part whose loss moves P(r) off
+// the real or the imaginary axis is kept.
+bool residualNoWorse(const Complex& p0, const Complex& p1) {
+  const BigFloat m0 = complexAbs(p0), m1 = complexAbs(p1);
+  return bigFloatCompare(m0, m1) <= 0 || absDiff(floorLog2(m1), floorLog2(m0)) <= 1;
+}
+
+// A polished root may move from its deflated value by at most 2^-kPolishMoveBits of
+// its modulus; a larger move would be a jump to another root.
+constexpr std::int32_t kPolishMoveBits = 4;
+
+// Each root found on the deflated polynomials is polished by Laguerre's iteration
+// (the classical factor 2) on the caller's polynomial, whose trailing zero
+// coefficients are divided out first (the shortcut for a zero constant term would
+// take every start point for a root); a root 0 of such a polynomial stays. False
+// when an iteration fails or jumps away.
+bool polishRoots(Complex* roots, const Complex* coefficients, std::int32_t n) {
+  std::int32_t low = 0;
+  while (low < n && isZero(coefficients[low])) ++low;
+  const Complex* q = coefficients + low;
+  const std::int32_t degree = n - low;
+  const BigFloat factor(2.0);
+  Complex x;
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (isZero(roots[i]) && low > 0) continue;
+    if (degree < 1) return false;
+    x = roots[i];
+    if (!laguerreRoot(q, degree, x, factor)) return false;
+    Complex move;
+    complexSub(move, x, roots[i]);
+    BigFloat limit = complexAbs(roots[i]);
+    bigFloatDivPow2(limit, kPolishMoveBits);
+    if (bigFloatCompare(complexAbs(move), limit) > 0) return false;
+    roots[i] = x;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -234,6 +318,7 @@ bool parsePolynomial(Complex* c, std::int32_t degree, const char* text) {
       i = end + 1;
     } else {
       while (i < length && w[i] != 'x' && w[i] != '\n' && w[i] != '\r') coef[cl++] = w[i++];
+      if (holdsInnerTerm(coef, cl)) return false;
     }
     coef[cl] = '\0';
 
@@ -254,7 +339,9 @@ bool parsePolynomial(Complex* c, std::int32_t degree, const char* text) {
     if (i + 1 >= length || w[i + 1] != '^') {
       complexAdd(c[1], c[1], value);
       i += 1;
-      if (i + 1 >= length) break;
+      bool done = false;
+      if (!afterVariable(w, length, i, done)) return false;
+      if (done) break;
       continue;
     }
     // "x^exponent"
@@ -262,7 +349,7 @@ bool parsePolynomial(Complex* c, std::int32_t degree, const char* text) {
     if (expBegin >= length) return false;
     const std::size_t expEnd = exponentEnd(w, expBegin, length);
     std::int64_t e = 0;
-    if (!readPercentD(e, w, expBegin, expEnd)) return false;
+    if (!readPlainExponent(e, w, expBegin, expEnd)) return false;
     if (e < 0 || e > degree) return false;
     complexAdd(c[e], c[e], value);
     i = expEnd;
@@ -370,6 +457,7 @@ bool polyRoots(Complex* roots, Complex* residuals, const Complex* coefficients, 
   if (scaled) {
     for (std::int32_t i = 0; i < n; ++i) complexMultiply(roots[i], roots[i], d);
   }
+  if (!polishRoots(roots, coefficients, n)) return false;
 
   if (clean) {
     Complex p0;
@@ -379,16 +467,12 @@ bool polyRoots(Complex* roots, Complex* residuals, const Complex* coefficients, 
       if (floorLog2(r.re) - floorLog2(r.im) > 56) {
         polyEval(p1, coefficients, n, r);
         polyEval(p0, coefficients, n, Complex(r.re, BigFloat()));
-        if (bigFloatCompareAbs(p0.re, p1.re) <= 0 || absDiff(floorLog2(p1.re), floorLog2(p0.re)) <= 1) {
-          r.im = BigFloat();
-        }
+        if (residualNoWorse(p0, p1)) r.im = BigFloat();
       }
       if (floorLog2(r.im) - floorLog2(r.re) > 56) {
         polyEval(p1, coefficients, n, r);
         polyEval(p0, coefficients, n, Complex(BigFloat(), r.im));
-        if (bigFloatCompareAbs(p0.im, p1.im) <= 0 || absDiff(floorLog2(p1.im), floorLog2(p0.im)) <= 1) {
-          r.re = BigFloat();
-        }
+        if (residualNoWorse(p0, p1)) r.re = BigFloat();
       }
     }
   }
