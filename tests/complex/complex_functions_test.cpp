@@ -154,4 +154,36 @@ TEST_F(ComplexFunctionsTest, MatchesReferenceNearCutsAndAtExtremes) {
   }
 }
 
+TEST_F(ComplexFunctionsTest, ModulusAtTheEndsOfTheExponentRange) {
+  // |2^e (1 + i)| = 2^e sqrt 2, also where x^2 + y^2 would leave the exponent range;
+  // a part far below the other is left out.
+  workingLimbs = 6;
+  const BigFloat root2 = bigFloatSqrtValue(BigFloat(2));
+  for (const std::int32_t e : {-(1 << 30), -(1 << 30) - 12345, (1 << 30), 2000000000, 5}) {
+    const BigFloat p = bigFloatPowerOfTwoValue(e);
+    BigFloat m = complexAbs(Complex(p, p));
+    bigFloatMulPow2(m, -e);
+    EXPECT_TRUE(bigFloatAbs(m - root2) <= bigFloatPowerOfTwoValue(40 - 32 * workingLimbs)) << e << ": " << text(m);
+  }
+  BigFloat m = complexAbs(Complex(bigFloatPowerOfTwoValue(1 << 30), BigFloat(3)));
+  bigFloatMulPow2(m, -(1 << 30));
+  EXPECT_TRUE(m == 1.0) << text(m);
+}
+
+TEST_F(ComplexFunctionsTest, PowersBeyondTheRange) {
+  // The exponents of repeated squares wrap modulo 2^32: a power above the range is
+  // refused, one below it is 0; 2^20 squared twice stays exact.
+  workingLimbs = 4;
+  const Complex big(bigFloatPowerOfTwoValue(1 << 20), BigFloat(1));
+  Complex r(5.0);
+  EXPECT_FALSE(complexPowInt(r, big, 4096));
+  EXPECT_TRUE(r == 5.0);
+  EXPECT_TRUE(complexPowInt(r, big, -4096));
+  EXPECT_TRUE(!r);
+  const Complex two(2.0, 0.0);
+  EXPECT_TRUE(complexPowInt(r, two, 1 << 20));
+  EXPECT_TRUE(r == bigFloatPowerOfTwoValue(1 << 20));
+  EXPECT_FALSE(complexPow(r, Complex(BigFloat(10), BigFloat(1)), Complex(1e9, 0.0)));
+}
+
 }  // namespace
