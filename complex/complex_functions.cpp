@@ -34,11 +34,12 @@ Complex timesMinusI(const Complex& w) { return Complex(w.im, -w.re); }
 
 BigFloat halfPi() { return bigFloatPiValue() / 2.0; }
 
-// A step of the compositions below that cancels more than this many leading bits is
+// A step of the compositions below that cancels more than this many leading bits (a
+// limb) is
 // formed again in a way that does not: the exact-part products and quotients, the
 // half-angle square root from the other part, the logarithm near 1 by atanh.
 // Below it the straightforward step is kept as it is.
-constexpr std::int64_t kLostBitsLimit = 16;
+constexpr std::int64_t kLostBitsLimit = 32;
 
 // Parts whose binary exponents lie beyond this bound are scaled by a power of two
 // before they are squared, so that x^2 + y^2 stays inside the 32-bit exponent range.
@@ -306,8 +307,8 @@ namespace {
 
 // Above this abs(y) the quotient sin z / cos z cancels in its real part, which is
 // sin x cos x (cosh^2 y - sinh^2 y) over a divisor of order e^(2 abs(y)): more than
-// kLostBitsLimit bits go (2 abs(y) log2 e of them) above about 5.5.
-constexpr double kTanImagSwitch = 5.5;
+// kLostBitsLimit bits go (2 abs(y) log2 e of them) above about 11.
+constexpr double kTanImagSwitch = 11.0;
 
 // tan z = (sin 2x + i sinh 2y) / (cos 2x + cosh 2y), written with E = e^(-2 abs(y)):
 // re = 2 E sin 2x / D, im = sign(y) (1 - E)(1 + E) / D, D = 1 + 2 E cos 2x + E^2.

@@ -8,7 +8,7 @@
 // inverses take the branches their formulas give, with asin odd on its cut below -1
 // (so that sin(asin z) = z there too).
 //
-// Where a step of a formula would cancel more than a few leading bits, that step is
+// Where a step of a formula would cancel more than a limb of leading bits, that step is
 // formed in a way that does not: the imaginary part of a product or quotient from two
 // exact-relative products, the smaller part of a square root from the larger, the
 // logarithm near 1 from atanh, 1 - x^2 near abs(x) = 1 from (1 - x)(1 + x). So tiny
@@ -61,7 +61,7 @@ void complexSqrt(Complex& dest, const Complex& z);
 void complexSquare(Complex& dest, const Complex& z);  // z * z
 
 // sin and cos from sinh y and cosh y, false when cosh y lies above the exponent
-// range; tan = sin / cos (0 where cos is zero), and beyond abs(y) = 5.5
+// range; tan = sin / cos (0 where cos is zero), and beyond abs(y) = 11
 // (sin 2x + i sinh 2y) / (cos 2x + cosh 2y) in terms of e^(-2 abs(y)).
 bool complexSin(Complex& dest, const Complex& z);
 bool complexCos(Complex& dest, const Complex& z);
