@@ -7,6 +7,7 @@
 
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/decimal_out.h"
+#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "bigint/allocator.h"
 
@@ -329,6 +330,67 @@ void complexMultiply(Complex& dest, const Complex& a, const Complex& b) {
 
 // ---- division ------------------------------------------------------------------------------
 
+namespace {
+
+// The general quotient: d = u^2 + v^2; the imaginary numerator yu - xv as
+// (x + y)(u - v) - xu + yv.
+void generalQuotient(BigFloat& re, BigFloat& im, const BigFloat& x, const BigFloat& y, const BigFloat& u,
+                     const BigFloat& v) {
+  BigFloat d, t, p, q, s, w;
+  bigFloatMul(d, u, u);
+  bigFloatMul(t, v, v);
+  bigFloatAdd(d, d, t);
+  bigFloatMul(p, x, u);
+  bigFloatMul(q, y, v);
+  bigFloatAdd(s, x, y);
+  bigFloatSub(w, u, v);
+  bigFloatMul(t, s, w);
+  bigFloatSub(t, t, p);
+  bigFloatAdd(t, t, q);
+  bigFloatDiv(im, t, d);
+  bigFloatAdd(t, p, q);
+  bigFloatDiv(re, t, d);
+}
+
+// Parts whose binary exponents lie beyond this bound are scaled before they are
+// squared, so that u^2 + v^2 stays inside the 32-bit exponent range.
+constexpr std::int64_t kSquareSafeLog2 = std::int64_t{1} << 29;
+
+bool extremeParts(const Complex& z) {
+  for (const BigFloat* p : {&z.re, &z.im}) {
+    if (bigFloatIsZero(*p)) continue;
+    const std::int64_t e = bigFloatFloorLog2Wide(*p);
+    if (e > kSquareSafeLog2 || e < -kSquareSafeLog2) return true;
+  }
+  return false;
+}
+
+// The larger floor(log2) of the nonzero parts (z is not zero).
+std::int64_t topLog2(const Complex& z) {
+  if (bigFloatIsZero(z.re)) return bigFloatFloorLog2Wide(z.im);
+  if (bigFloatIsZero(z.im)) return bigFloatFloorLog2Wide(z.re);
+  const std::int64_t a = bigFloatFloorLog2Wide(z.re), b = bigFloatFloorLog2Wide(z.im);
+  return a > b ? a : b;
+}
+
+// z 2^-top, exactly; a part more than the working precision and a guard below the
+// other does not reach the rounded quotient and is left out, so that it cannot leave
+// the range.
+Complex scaledParts(const Complex& z, std::int64_t top) {
+  const std::int64_t reach = 32 * static_cast<std::int64_t>(workingLimbs) + 64;
+  Complex r;
+  for (int k = 0; k < 2; ++k) {
+    const BigFloat& p = k == 0 ? z.re : z.im;
+    if (bigFloatIsZero(p) || bigFloatFloorLog2Wide(p) < top - reach) continue;
+    BigFloat q(p);
+    bigFloatMulPow2(q, static_cast<std::int32_t>(-top));
+    (k == 0 ? r.re : r.im) = static_cast<BigFloat&&>(q);
+  }
+  return r;
+}
+
+}  // namespace
+
 void complexDivide(Complex& dest, const Complex& a, const Complex& b) {
   const BigFloat &x = a.re, &y = a.im, &u = b.re, &v = b.im;
   const bool x0 = bigFloatIsZero(x), y0 = bigFloatIsZero(y), u0 = bigFloatIsZero(u), v0 = bigFloatIsZero(v);
@@ -347,22 +409,17 @@ void complexDivide(Complex& dest, const Complex& a, const Complex& b) {
     bigFloatDiv(im, y, u);
   } else if (y0 && u0) {
     bigFloatDiv(im, negated(x), v);
+  } else if (!extremeParts(a) && !extremeParts(b)) {
+    generalQuotient(re, im, x, y, u, v);
   } else {
-    // d = u^2 + v^2; the imaginary numerator yu - xv as (x + y)(u - v) - xu + yv.
-    BigFloat d, t, p, q, s, w;
-    bigFloatMul(d, u, u);
-    bigFloatMul(t, v, v);
-    bigFloatAdd(d, d, t);
-    bigFloatMul(p, x, u);
-    bigFloatMul(q, y, v);
-    bigFloatAdd(s, x, y);
-    bigFloatSub(w, u, v);
-    bigFloatMul(t, s, w);
-    bigFloatSub(t, t, p);
-    bigFloatAdd(t, t, q);
-    bigFloatDiv(im, t, d);
-    bigFloatAdd(t, p, q);
-    bigFloatDiv(re, t, d);
+    // At the ends of the exponent range u^2 + v^2 would wrap: both operands are
+    // scaled by powers of two (exactly) to parts of about 1 first.
+    const std::int64_t sa = topLog2(a), sb = topLog2(b);
+    const Complex as = scaledParts(a, sa), bs = scaledParts(b, sb);
+    generalQuotient(re, im, as.re, as.im, bs.re, bs.im);
+    const std::int32_t back = expFromInt64(sa - sb);
+    if (!bigFloatIsZero(re)) bigFloatMulPow2(re, back);
+    if (!bigFloatIsZero(im)) bigFloatMulPow2(im, back);
   }
   dest.re = static_cast<BigFloat&&>(re);
   dest.im = static_cast<BigFloat&&>(im);

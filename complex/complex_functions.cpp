@@ -198,7 +198,14 @@ void complexArg(BigFloat& dest, const Complex& z) {
     return;
   }
   BigFloat a;
-  bigFloatAtan(a, bigFloatAbs(y / x));
+  // y / x leaves the exponent range only for parts 2^31 binary orders apart: then
+  // the arctangent is pi/2 to the working precision, or below the range (0).
+  const std::int64_t gap = bigFloatFloorLog2Wide(y) - bigFloatFloorLog2Wide(x);
+  if (gap > kSquareSafeLog2) {
+    a = pi / 2.0;
+  } else if (gap >= -(std::int64_t{1} << 31) + 64) {
+    bigFloatAtan(a, bigFloatAbs(y / x));
+  }
   const bool xNeg = x.mantissa.size < 0, yNeg = y.mantissa.size < 0;
   if (xNeg && !yNeg)
     dest = pi - a;

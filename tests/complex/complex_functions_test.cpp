@@ -14,6 +14,7 @@
 
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/decimal_out.h"
+#include "bigfloat/exp_log.h"
 #include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "bigint/allocator.h"
@@ -184,6 +185,40 @@ TEST_F(ComplexFunctionsTest, PowersBeyondTheRange) {
   EXPECT_TRUE(complexPowInt(r, two, 1 << 20));
   EXPECT_TRUE(r == bigFloatPowerOfTwoValue(1 << 20));
   EXPECT_FALSE(complexPow(r, Complex(BigFloat(10), BigFloat(1)), Complex(1e9, 0.0)));
+}
+
+TEST_F(ComplexFunctionsTest, QuotientAndArgumentAtTheEndsOfTheExponentRange) {
+  // (3 + 4i) 2^e / ((1 + 3 2^-100 i) 2^f) = (3 + 12 2^-100 + (4 - 9 2^-100) i)
+  // 2^(e - f) to 2^-200, also where u^2 would leave the exponent range and v^2 not.
+  workingLimbs = 6;
+  const std::int32_t ends[] = {(1 << 30) + 5, -(1 << 30) - 5, 3};
+  BigFloat wantRe = BigFloat(12), wantIm = BigFloat(-9);
+  bigFloatMulPow2(wantRe, -100);
+  bigFloatMulPow2(wantIm, -100);
+  wantRe = wantRe + 3.0;
+  wantIm = wantIm + 4.0;
+  for (const std::int32_t e : ends) {
+    for (const std::int32_t f : ends) {
+      if (static_cast<std::int64_t>(e) - f > (1 << 30) || static_cast<std::int64_t>(f) - e > (1 << 30)) continue;
+      Complex a(BigFloat(3), BigFloat(4)), b(BigFloat(1), BigFloat(3));
+      bigFloatMulPow2(a.re, e);
+      bigFloatMulPow2(a.im, e);
+      bigFloatMulPow2(b.re, f);
+      bigFloatMulPow2(b.im, f - 100);
+      Complex q;
+      complexDivide(q, a, b);
+      bigFloatMulPow2(q.re, f - e);
+      bigFloatMulPow2(q.im, f - e);
+      const BigFloat tol = bigFloatPowerOfTwoValue(40 - 32 * workingLimbs);
+      EXPECT_TRUE(bigFloatAbs(q.re - wantRe) <= tol) << e << " " << f << ": " << text(q.re);
+      EXPECT_TRUE(bigFloatAbs(q.im - wantIm) <= tol) << e << " " << f << ": " << text(q.im);
+    }
+  }
+  // arg(2^(2^30) + 2^-(2^30) i) lies below the range: 0; the other way round pi/2.
+  const BigFloat big = bigFloatPowerOfTwoValue(1 << 30), tiny = bigFloatPowerOfTwoValue(-(1 << 30));
+  EXPECT_TRUE(bigFloatIsZero(complexArgValue(Complex(big, tiny))));
+  EXPECT_TRUE(bigFloatAbs(complexArgValue(Complex(tiny, big)) - bigFloatPiValue() / 2.0) <=
+              bigFloatPowerOfTwoValue(40 - 32 * workingLimbs));
 }
 
 }  // namespace
