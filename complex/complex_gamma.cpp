@@ -66,6 +66,26 @@ void spougeSumAt(Complex& result, const Complex& w, std::int32_t a, std::int32_t
   result = static_cast<Complex&&>(sum);
 }
 
+// s = sin(pi u) = (-1)^n sin(pi (u - n)) for the integer n nearest to Re u, when
+// Re u lies within 2^-kNearIntegerBits of its size from n: pi u would then cancel
+// those bits in the sine's argument, while u - n is exact. False (s not written)
+// elsewhere, where sin(pi u) is taken as it is.
+constexpr std::int64_t kNearIntegerBits = 32;
+bool sinPiNearInteger(Complex& s, const Complex& u) {
+  if (bigFloatIsZero(u.re)) return false;
+  BigFloat n;
+  bigFloatFloor(n, u.re + 0.5);
+  if (bigFloatIsZero(n)) return false;
+  const BigFloat f = u.re - n;
+  if (!bigFloatIsZero(f) && bigFloatFloorLog2Wide(f) >= bigFloatFloorLog2Wide(u.re) - kNearIntegerBits) return false;
+  Complex w;
+  complexMultiply(w, bigFloatPiValue(), Complex(f, u.im));
+  if (!complexSin(w, w)) return false;
+  if (!bigFloatIsEven(n)) w = -w;
+  s = static_cast<Complex&&>(w);
+  return true;
+}
+
 }  // namespace
 
 bool complexGamma(Complex& result, const Complex& z) {
@@ -95,8 +115,10 @@ bool complexGamma(Complex& result, const Complex& z) {
     Complex g;
     if (!spougeGamma(g, u)) return false;
     Complex s;
-    complexMultiply(s, pi, u);
-    if (!complexSin(s, s)) return false;
+    if (!sinPiNearInteger(s, u)) {
+      complexMultiply(s, pi, u);
+      if (!complexSin(s, s)) return false;
+    }
     Complex d;
     complexMultiply(d, g, s);
     complexDivide(result, pi, d);  // 0 for a zero divisor

@@ -8,7 +8,9 @@
 // precision; where the digits ask for more than the sum's precision can carry
 // through its cancellation, a is cut to what the working precision carries and the
 // sum is given the limbs its cancellation needs. Below abs(z) = 2^-16 the value is
-// Gamma(1 + z) / z, since z - 1 and 1 - z would drop z's bits. Destination first;
+// Gamma(1 + z) / z, since z - 1 and 1 - z would drop z's bits; where Re(1 - z) lies
+// within 2^-32 of its size from an integer n, the reflection's sine is taken as
+// (-1)^n sin(pi (1 - z - n)), the difference exact. Destination first;
 // the destination may be the argument. False, with result unwritten, where a power
 // or exponential inside lies above the exponent range (then so does the value or
 // its reflection's divisor). None of these routines is re-entrant.

@@ -26,7 +26,7 @@ struct Reference {
   const char* function;
   std::int32_t limbs;
   std::int32_t digits;
-  std::int32_t reM, reE, imM, imE;  // z = reM 2^reE + i imM 2^imE
+  std::int32_t reM, reE, reM2, reE2, imM, imE;  // z = reM 2^reE + reM2 2^reE2 + i imM 2^imE
   const char* wantRe;
   const char* wantIm;
 };
@@ -118,40 +118,59 @@ class ComplexFunctionsTest : public ::testing::Test {
   std::int32_t savedLimbs_ = 0, savedDigits_ = 0;
 };
 
+// One reference row: evaluated at its limbs and output digits, each part compared.
+void checkRow(const Reference& r) {
+  PrecisionGuard guard(r.limbs);
+  outputDigits = r.digits;
+  BigFloat re(r.reM), im(r.imM);
+  bigFloatMulPow2(re, r.reE);
+  if (r.reM2 != 0) {
+    PrecisionGuard exact(r.limbs + 8);  // the sum is exact
+    BigFloat low(r.reM2);
+    bigFloatMulPow2(low, r.reE2);
+    re = re + low;
+  }
+  bigFloatMulPow2(im, r.imE);
+  const Complex z(re, im);
+  Complex got;
+  const bool ok = evaluate(got, r.function, z);
+  const std::string where = std::string(r.function) + "(" + std::to_string(r.reM) + " 2^" + std::to_string(r.reE) +
+                            ", " + std::to_string(r.imM) + " 2^" + std::to_string(r.imE) + ") at " +
+                            std::to_string(r.limbs) + " limbs, " + std::to_string(r.digits) + " digits";
+  if (std::strcmp(r.wantRe, "refuse") == 0) {
+    EXPECT_FALSE(ok) << where;
+    return;
+  }
+  ASSERT_TRUE(ok) << where;
+  // 32P - 40 bits, or the Gamma sum's 10^-(D - 2) where the digits are fewer.
+  BigFloat tol = bigFloatPowerOfTwoValue(40 - 32 * r.limbs);
+  if (std::strcmp(r.function, "gamma") == 0) {
+    const BigFloat digitsTol = bigFloatPowIntCheckedValue(BigFloat(10), 2 - r.digits);
+    if (digitsTol > tol) tol = digitsTol;
+  }
+  BigFloat wantRe, wantIm;
+  bigFloatParseDecimal(wantRe, belowRange(r.wantRe) ? "0" : r.wantRe);
+  bigFloatParseDecimal(wantIm, belowRange(r.wantIm) ? "0" : r.wantIm);
+  const BigFloat whole = bigFloatAbs(wantRe) + bigFloatAbs(wantIm);
+  if (bigFloatIsZero(whole)) {
+    EXPECT_TRUE(bigFloatIsZero(got.re) && bigFloatIsZero(got.im)) << where;
+    return;
+  }
+  EXPECT_TRUE(partNear(got.re, r.wantRe, tol, whole)) << where << " (real part)";
+  EXPECT_TRUE(partNear(got.im, r.wantIm, tol, whole)) << where << " (imaginary part)";
+}
+
 TEST_F(ComplexFunctionsTest, MatchesReferenceNearCutsAndAtExtremes) {
+  for (const Reference& r : kReference) checkRow(r);
+}
+
+TEST_F(ComplexFunctionsTest, GammaBesideAPoleInAFreshProcess) {
+  // Gamma(-3 - 2^-80 + 2^-100 i) at 4 limbs: sin(pi (1 - z)) comes from the
+  // fractional part of 1 - z, which pi (1 - z) would round away. The row runs first
+  // in its process, so no constant cached at a higher precision by an earlier row
+  // hides the loss.
   for (const Reference& r : kReference) {
-    PrecisionGuard guard(r.limbs);
-    outputDigits = r.digits;
-    BigFloat re(r.reM), im(r.imM);
-    bigFloatMulPow2(re, r.reE);
-    bigFloatMulPow2(im, r.imE);
-    const Complex z(re, im);
-    Complex got;
-    const bool ok = evaluate(got, r.function, z);
-    const std::string where = std::string(r.function) + "(" + std::to_string(r.reM) + " 2^" + std::to_string(r.reE) +
-                              ", " + std::to_string(r.imM) + " 2^" + std::to_string(r.imE) + ") at " +
-                              std::to_string(r.limbs) + " limbs, " + std::to_string(r.digits) + " digits";
-    if (std::strcmp(r.wantRe, "refuse") == 0) {
-      EXPECT_FALSE(ok) << where;
-      continue;
-    }
-    ASSERT_TRUE(ok) << where;
-    // 32P - 40 bits, or the Gamma sum's 10^-(D - 2) where the digits are fewer.
-    BigFloat tol = bigFloatPowerOfTwoValue(40 - 32 * r.limbs);
-    if (std::strcmp(r.function, "gamma") == 0) {
-      const BigFloat digitsTol = bigFloatPowIntCheckedValue(BigFloat(10), 2 - r.digits);
-      if (digitsTol > tol) tol = digitsTol;
-    }
-    BigFloat wantRe, wantIm;
-    bigFloatParseDecimal(wantRe, belowRange(r.wantRe) ? "0" : r.wantRe);
-    bigFloatParseDecimal(wantIm, belowRange(r.wantIm) ? "0" : r.wantIm);
-    const BigFloat whole = bigFloatAbs(wantRe) + bigFloatAbs(wantIm);
-    if (bigFloatIsZero(whole)) {
-      EXPECT_TRUE(bigFloatIsZero(got.re) && bigFloatIsZero(got.im)) << where;
-      continue;
-    }
-    EXPECT_TRUE(partNear(got.re, r.wantRe, tol, whole)) << where << " (real part)";
-    EXPECT_TRUE(partNear(got.im, r.wantIm, tol, whole)) << where << " (imaginary part)";
+    if (std::strcmp(r.function, "gamma") == 0 && r.limbs == 4 && r.reM2 != 0 && r.digits == 40) checkRow(r);
   }
 }
 
