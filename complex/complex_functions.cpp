@@ -35,10 +35,9 @@ Complex timesMinusI(const Complex& w) { return Complex(w.im, -w.re); }
 BigFloat halfPi() { return bigFloatPiValue() / 2.0; }
 
 // A step of the compositions below that cancels more than this many leading bits (a
-// limb) is
-// formed again in a way that does not: the exact-part products and quotients, the
-// half-angle square root from the other part, the logarithm near 1 by atanh.
-// Below it the straightforward step is kept as it is.
+// limb) is formed again in a way that does not: the exact-part products and
+// quotients, the half-angle square root from the other part, the logarithm near 1
+// by atanh. Below it the straightforward step is kept as it is.
 constexpr std::int64_t kLostBitsLimit = 32;
 
 // Parts whose binary exponents lie beyond this bound are scaled by a power of two
@@ -106,11 +105,16 @@ void complexDivKeepingParts(Complex& dest, const Complex& a, const Complex& b) {
   complexDivide(p, a, b);
   const bool x0 = bigFloatIsZero(a.re), y0 = bigFloatIsZero(a.im), u0 = bigFloatIsZero(b.re), v0 = bigFloatIsZero(b.im);
   const bool general = !(u0 && v0) && !(y0 && v0) && !(x0 && u0) && !(x0 && v0) && !(y0 && u0) && !(a == b);
-  if (general && cancelled(p.im, magnitudeLog2(a) - magnitudeLog2(b))) {
-    const BigFloat d = b.re * b.re + b.im * b.im;
-    BigFloat n = a.im * b.re;
-    bigFloatSub(n, n, a.re * b.im);
+  const std::int64_t ma = magnitudeLog2(a), mb = magnitudeLog2(b);
+  if (general && cancelled(p.im, ma - mb)) {
+    // On the operands scaled to about 1 (exactly), so that u^2 + v^2 stays in range.
+    const BigFloat x = scaled(a.re, -ma), y = scaled(a.im, -ma);
+    const BigFloat u = scaled(b.re, -mb), v = scaled(b.im, -mb);
+    const BigFloat d = u * u + v * v;
+    BigFloat n = y * u;
+    bigFloatSub(n, n, x * v);
     bigFloatDiv(p.im, n, d);
+    p.im = scaled(p.im, ma - mb);
   }
   dest = static_cast<Complex&&>(p);
 }
