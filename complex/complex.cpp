@@ -7,26 +7,13 @@
 
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/decimal_out.h"
+#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "bigint/allocator.h"
 #include "bigfloat/conversions.h"
+#include "bigfloat/exponent_range.h"
 
 namespace {
-
-// A NUL-terminated working copy of a text, released on every path.
-class TextBuffer {
- public:
-  explicit TextBuffer(std::size_t capacity) : text_(static_cast<char*>(checkedMalloc(capacity + 1))) {
-    text_[0] = '\0';
-  }
-  TextBuffer(const TextBuffer&) = delete;
-  TextBuffer& operator=(const TextBuffer&) = delete;
-  ~TextBuffer() { checkedFree(text_); }
-  char* get() { return text_; }
-
- private:
-  char* text_;
-};
 
 void setZero(Complex& z) {
   z.re = BigFloat();
@@ -90,16 +77,22 @@ BigFloat partDiv(const BigFloat& x, double r) {
 }
 
 template <typename Real>
-void scaleParts(Complex& dest, const Complex& a, const Real& r) {
+void complexMulReal(Complex& dest, const Complex& a, const Real& r) {
   BigFloat re = partMul(a.re, r);
   BigFloat im = partMul(a.im, r);
   dest.re = static_cast<BigFloat&&>(re);
   dest.im = static_cast<BigFloat&&>(im);
 }
 
+// r b: the real factor on the left, the same two products.
+template <typename Real>
+void realMulComplex(Complex& dest, const Real& r, const Complex& b) {
+  complexMulReal(dest, b, r);
+}
+
 // a / r part by part; a zero r gives 0 + 0i.
 template <typename Real>
-void divideParts(Complex& dest, const Complex& a, const Real& r) {
+void complexDivReal(Complex& dest, const Complex& a, const Real& r) {
   if (realIsZero(r)) {
     setZero(dest);
     return;
@@ -112,7 +105,7 @@ void divideParts(Complex& dest, const Complex& a, const Real& r) {
 
 // r / b: a zero b gives 0 + 0i, otherwise the Complex quotient of (r, 0) and b.
 template <typename Real>
-void divideReal(Complex& dest, const Real& r, const Complex& b) {
+void realDivComplex(Complex& dest, const Real& r, const Complex& b) {
   if (!b) {
     setZero(dest);
     return;
@@ -224,7 +217,7 @@ bool complexParse(Complex& dest, const char* text) {
     return false;
   }
   const std::size_t length = std::strlen(text);
-  TextBuffer copy(length);
+  CheckedText copy(length);
   char* s = copy.get();
   std::size_t n = 0;
   for (std::size_t i = 0; i < length; ++i)
@@ -281,96 +274,12 @@ void complexAdd(Complex& dest, const Complex& a, const Complex& b) {
   dest.im = static_cast<BigFloat&&>(im);
 }
 
-void complexAdd(Complex& dest, const Complex& a, const BigFloat& r) {
-  BigFloat re;
-  bigFloatAdd(re, a.re, r);
-  dest.im = a.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexAdd(Complex& dest, const Complex& a, const BigInt& r) {
-  BigFloat re;
-  bigFloatAddBigInt(re, a.re, r);
-  dest.im = a.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexAdd(Complex& dest, const Complex& a, double r) {
-  BigFloat re;
-  bigFloatAddDouble(re, a.re, r);
-  dest.im = a.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexAdd(Complex& dest, const BigFloat& r, const Complex& b) {
-  BigFloat re;
-  bigFloatAdd(re, r, b.re);
-  dest.im = b.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexAdd(Complex& dest, const BigInt& r, const Complex& b) {
-  BigFloat re;
-  bigIntAddBigFloat(re, r, b.re);
-  dest.im = b.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexAdd(Complex& dest, double r, const Complex& b) {
-  BigFloat re;
-  doubleAddBigFloat(re, r, b.re);
-  dest.im = b.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
 void complexSub(Complex& dest, const Complex& a, const Complex& b) {
   BigFloat re, im;
   bigFloatSub(re, a.re, b.re);
   bigFloatSub(im, a.im, b.im);
   dest.re = static_cast<BigFloat&&>(re);
   dest.im = static_cast<BigFloat&&>(im);
-}
-
-void complexSub(Complex& dest, const Complex& a, const BigFloat& r) {
-  BigFloat re;
-  bigFloatSub(re, a.re, r);
-  dest.im = a.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexSub(Complex& dest, const Complex& a, const BigInt& r) {
-  BigFloat re;
-  bigFloatSubBigInt(re, a.re, r);
-  dest.im = a.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexSub(Complex& dest, const Complex& a, double r) {
-  BigFloat re;
-  bigFloatSubDouble(re, a.re, r);
-  dest.im = a.im;
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexSub(Complex& dest, const BigFloat& r, const Complex& b) {
-  BigFloat re;
-  bigFloatSub(re, r, b.re);
-  dest.im = negated(b.im);
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexSub(Complex& dest, const BigInt& r, const Complex& b) {
-  BigFloat re;
-  bigIntSubBigFloat(re, r, b.re);
-  dest.im = negated(b.im);
-  dest.re = static_cast<BigFloat&&>(re);
-}
-
-void complexSub(Complex& dest, double r, const Complex& b) {
-  BigFloat re;
-  doubleSubBigFloat(re, r, b.re);
-  dest.im = negated(b.im);
-  dest.re = static_cast<BigFloat&&>(re);
 }
 
 // ---- multiplication ----------------------------------------------------------------------
@@ -406,14 +315,68 @@ void complexMultiply(Complex& dest, const Complex& a, const Complex& b) {
   dest.im = static_cast<BigFloat&&>(im);
 }
 
-void complexMultiply(Complex& dest, const Complex& a, const BigFloat& r) { complexMultiply(dest, a, fromReal(r)); }
-void complexMultiply(Complex& dest, const Complex& a, const BigInt& r) { complexMultiply(dest, a, fromReal(r)); }
-void complexMultiply(Complex& dest, const Complex& a, double r) { complexMultiply(dest, a, fromReal(r)); }
-void complexMultiply(Complex& dest, const BigFloat& r, const Complex& b) { complexMultiply(dest, fromReal(r), b); }
-void complexMultiply(Complex& dest, const BigInt& r, const Complex& b) { complexMultiply(dest, fromReal(r), b); }
-void complexMultiply(Complex& dest, double r, const Complex& b) { complexMultiply(dest, fromReal(r), b); }
-
 // ---- division ------------------------------------------------------------------------------
+
+namespace {
+
+// The general quotient: d = u^2 + v^2; the imaginary numerator yu - xv as
+// (x + y)(u - v) - xu + yv.
+void generalQuotient(BigFloat& re, BigFloat& im, const BigFloat& x, const BigFloat& y, const BigFloat& u,
+                     const BigFloat& v) {
+  BigFloat d, t, p, q, s, w;
+  bigFloatMul(d, u, u);
+  bigFloatMul(t, v, v);
+  bigFloatAdd(d, d, t);
+  bigFloatMul(p, x, u);
+  bigFloatMul(q, y, v);
+  bigFloatAdd(s, x, y);
+  bigFloatSub(w, u, v);
+  bigFloatMul(t, s, w);
+  bigFloatSub(t, t, p);
+  bigFloatAdd(t, t, q);
+  bigFloatDiv(im, t, d);
+  bigFloatAdd(t, p, q);
+  bigFloatDiv(re, t, d);
+}
+
+// Parts whose binary exponents lie beyond this bound are scaled before they are
+// squared, so that u^2 + v^2 stays inside the 32-bit exponent range.
+constexpr std::int64_t kSquareSafeLog2 = std::int64_t{1} << 29;
+
+bool extremeParts(const Complex& z) {
+  for (const BigFloat* p : {&z.re, &z.im}) {
+    if (bigFloatIsZero(*p)) continue;
+    const std::int64_t e = bigFloatFloorLog2Wide(*p);
+    if (e > kSquareSafeLog2 || e < -kSquareSafeLog2) return true;
+  }
+  return false;
+}
+
+// The larger floor(log2) of the nonzero parts (z is not zero).
+std::int64_t topLog2(const Complex& z) {
+  if (bigFloatIsZero(z.re)) return bigFloatFloorLog2Wide(z.im);
+  if (bigFloatIsZero(z.im)) return bigFloatFloorLog2Wide(z.re);
+  const std::int64_t a = bigFloatFloorLog2Wide(z.re), b = bigFloatFloorLog2Wide(z.im);
+  return a > b ? a : b;
+}
+
+// z 2^-top, exactly; a part more than the working precision and a guard below the
+// other does not reach the rounded quotient and is left out, so that it cannot leave
+// the range.
+Complex scaledParts(const Complex& z, std::int64_t top) {
+  const std::int64_t reach = 32 * static_cast<std::int64_t>(workingLimbs) + 64;
+  Complex r;
+  for (int k = 0; k < 2; ++k) {
+    const BigFloat& p = k == 0 ? z.re : z.im;
+    if (bigFloatIsZero(p) || bigFloatFloorLog2Wide(p) < top - reach) continue;
+    BigFloat q(p);
+    bigFloatMulPow2(q, static_cast<std::int32_t>(-top));
+    (k == 0 ? r.re : r.im) = static_cast<BigFloat&&>(q);
+  }
+  return r;
+}
+
+}  // namespace
 
 void complexDivide(Complex& dest, const Complex& a, const Complex& b) {
   const BigFloat &x = a.re, &y = a.im, &u = b.re, &v = b.im;
@@ -433,33 +396,45 @@ void complexDivide(Complex& dest, const Complex& a, const Complex& b) {
     bigFloatDiv(im, y, u);
   } else if (y0 && u0) {
     bigFloatDiv(im, negated(x), v);
+  } else if (!extremeParts(a) && !extremeParts(b)) {
+    generalQuotient(re, im, x, y, u, v);
   } else {
-    // d = u^2 + v^2; the imaginary numerator yu - xv as (x + y)(u - v) - xu + yv.
-    BigFloat d, t, p, q, s, w;
-    bigFloatMul(d, u, u);
-    bigFloatMul(t, v, v);
-    bigFloatAdd(d, d, t);
-    bigFloatMul(p, x, u);
-    bigFloatMul(q, y, v);
-    bigFloatAdd(s, x, y);
-    bigFloatSub(w, u, v);
-    bigFloatMul(t, s, w);
-    bigFloatSub(t, t, p);
-    bigFloatAdd(t, t, q);
-    bigFloatDiv(im, t, d);
-    bigFloatAdd(t, p, q);
-    bigFloatDiv(re, t, d);
+    // At the ends of the exponent range u^2 + v^2 would wrap: both operands are
+    // scaled by powers of two (exactly) to parts of about 1 first.
+    const std::int64_t sa = topLog2(a), sb = topLog2(b);
+    const Complex as = scaledParts(a, sa), bs = scaledParts(b, sb);
+    generalQuotient(re, im, as.re, as.im, bs.re, bs.im);
+    const std::int32_t back = expFromInt64(sa - sb);
+    if (!bigFloatIsZero(re)) bigFloatMulPow2(re, back);
+    if (!bigFloatIsZero(im)) bigFloatMulPow2(im, back);
   }
   dest.re = static_cast<BigFloat&&>(re);
   dest.im = static_cast<BigFloat&&>(im);
 }
 
-void complexDivide(Complex& dest, const Complex& a, const BigFloat& r) { complexDivide(dest, a, fromReal(r)); }
-void complexDivide(Complex& dest, const Complex& a, const BigInt& r) { complexDivide(dest, a, fromReal(r)); }
-void complexDivide(Complex& dest, const Complex& a, double r) { complexDivide(dest, a, fromReal(r)); }
-void complexDivide(Complex& dest, const BigFloat& r, const Complex& b) { complexDivide(dest, fromReal(r), b); }
-void complexDivide(Complex& dest, const BigInt& r, const Complex& b) { complexDivide(dest, fromReal(r), b); }
-void complexDivide(Complex& dest, double r, const Complex& b) { complexDivide(dest, fromReal(r), b); }
+// ---- mixed forms ---------------------------------------------------------------------------
+
+// A real operand r enters as the Complex (r, 0), converted once, and the (Complex,
+// Complex) form does the work. A zero part added or subtracted is an exact copy, so
+// the sums keep the other operand's imaginary part as it is (negated for r - b).
+#define TESSAN_COMPLEX_MIXED(core, Real)                                             \
+  void core(Complex& dest, const Complex& a, Real r) { core(dest, a, fromReal(r)); } \
+  void core(Complex& dest, Real r, const Complex& b) { core(dest, fromReal(r), b); }
+
+TESSAN_COMPLEX_MIXED(complexAdd, const BigFloat&)
+TESSAN_COMPLEX_MIXED(complexAdd, const BigInt&)
+TESSAN_COMPLEX_MIXED(complexAdd, double)
+TESSAN_COMPLEX_MIXED(complexSub, const BigFloat&)
+TESSAN_COMPLEX_MIXED(complexSub, const BigInt&)
+TESSAN_COMPLEX_MIXED(complexSub, double)
+TESSAN_COMPLEX_MIXED(complexMultiply, const BigFloat&)
+TESSAN_COMPLEX_MIXED(complexMultiply, const BigInt&)
+TESSAN_COMPLEX_MIXED(complexMultiply, double)
+TESSAN_COMPLEX_MIXED(complexDivide, const BigFloat&)
+TESSAN_COMPLEX_MIXED(complexDivide, const BigInt&)
+TESSAN_COMPLEX_MIXED(complexDivide, double)
+
+#undef TESSAN_COMPLEX_MIXED
 
 // ---- operators --------------------------------------------------------------------------
 
@@ -483,214 +458,53 @@ bool operator!=(const Complex& a, const BigInt& n) { return !(a == n); }
 bool operator==(const Complex& a, double d) { return a.re == d && bigFloatIsZero(a.im); }
 bool operator!=(const Complex& a, double d) { return !(a == d); }
 
-Complex operator+(const Complex& a, const Complex& b) {
-  Complex r;
-  complexAdd(r, a, b);
-  return r;
-}
-Complex operator+(const Complex& a, const BigFloat& x) {
-  Complex r;
-  complexAdd(r, a, x);
-  return r;
-}
-Complex operator+(const Complex& a, const BigInt& n) {
-  Complex r;
-  complexAdd(r, a, n);
-  return r;
-}
-Complex operator+(const Complex& a, double d) {
-  Complex r;
-  complexAdd(r, a, d);
-  return r;
-}
-Complex operator+(const BigFloat& x, const Complex& b) {
-  Complex r;
-  complexAdd(r, x, b);
-  return r;
-}
-Complex operator+(const BigInt& n, const Complex& b) {
-  Complex r;
-  complexAdd(r, n, b);
-  return r;
-}
-Complex operator+(double d, const Complex& b) {
-  Complex r;
-  complexAdd(r, d, b);
-  return r;
-}
+// Each by-value operator builds its result in a fresh 0 + 0i and calls one core form.
+#define TESSAN_COMPLEX_BY_VALUE(op, Left, Right, core) \
+  Complex operator op(Left a, Right b) {               \
+    Complex r;                                         \
+    core(r, a, b);                                     \
+    return r;                                          \
+  }
+// The same core form for the three real operand types.
+#define TESSAN_COMPLEX_BY_VALUE_REAL(op, core, coreReversed)                 \
+  TESSAN_COMPLEX_BY_VALUE(op, const Complex&, const BigFloat&, core)         \
+  TESSAN_COMPLEX_BY_VALUE(op, const Complex&, const BigInt&, core)           \
+  TESSAN_COMPLEX_BY_VALUE(op, const Complex&, double, core)                  \
+  TESSAN_COMPLEX_BY_VALUE(op, const BigFloat&, const Complex&, coreReversed) \
+  TESSAN_COMPLEX_BY_VALUE(op, const BigInt&, const Complex&, coreReversed)   \
+  TESSAN_COMPLEX_BY_VALUE(op, double, const Complex&, coreReversed)
 
-Complex operator-(const Complex& a, const Complex& b) {
-  Complex r;
-  complexSub(r, a, b);
-  return r;
-}
-Complex operator-(const Complex& a, const BigFloat& x) {
-  Complex r;
-  complexSub(r, a, x);
-  return r;
-}
-Complex operator-(const Complex& a, const BigInt& n) {
-  Complex r;
-  complexSub(r, a, n);
-  return r;
-}
-Complex operator-(const Complex& a, double d) {
-  Complex r;
-  complexSub(r, a, d);
-  return r;
-}
-Complex operator-(const BigFloat& x, const Complex& b) {
-  Complex r;
-  complexSub(r, x, b);
-  return r;
-}
-Complex operator-(const BigInt& n, const Complex& b) {
-  Complex r;
-  complexSub(r, n, b);
-  return r;
-}
-Complex operator-(double d, const Complex& b) {
-  Complex r;
-  complexSub(r, d, b);
-  return r;
-}
+TESSAN_COMPLEX_BY_VALUE(+, const Complex&, const Complex&, complexAdd)
+TESSAN_COMPLEX_BY_VALUE(-, const Complex&, const Complex&, complexSub)
+TESSAN_COMPLEX_BY_VALUE(*, const Complex&, const Complex&, complexMultiply)
+TESSAN_COMPLEX_BY_VALUE(/, const Complex&, const Complex&, complexDivide)
+TESSAN_COMPLEX_BY_VALUE_REAL(+, complexAdd, complexAdd)
+TESSAN_COMPLEX_BY_VALUE_REAL(-, complexSub, complexSub)
+TESSAN_COMPLEX_BY_VALUE_REAL(*, complexMulReal, realMulComplex)
+TESSAN_COMPLEX_BY_VALUE_REAL(/, complexDivReal, realDivComplex)
 
-Complex operator*(const Complex& a, const Complex& b) {
-  Complex r;
-  complexMultiply(r, a, b);
-  return r;
-}
-Complex operator*(const Complex& a, const BigFloat& x) {
-  Complex r;
-  scaleParts(r, a, x);
-  return r;
-}
-Complex operator*(const Complex& a, const BigInt& n) {
-  Complex r;
-  scaleParts(r, a, n);
-  return r;
-}
-Complex operator*(const Complex& a, double d) {
-  Complex r;
-  scaleParts(r, a, d);
-  return r;
-}
-Complex operator*(const BigFloat& x, const Complex& b) {
-  Complex r;
-  scaleParts(r, b, x);
-  return r;
-}
-Complex operator*(const BigInt& n, const Complex& b) {
-  Complex r;
-  scaleParts(r, b, n);
-  return r;
-}
-Complex operator*(double d, const Complex& b) {
-  Complex r;
-  scaleParts(r, b, d);
-  return r;
-}
+#undef TESSAN_COMPLEX_BY_VALUE_REAL
+#undef TESSAN_COMPLEX_BY_VALUE
 
-Complex operator/(const Complex& a, const Complex& b) {
-  Complex r;
-  complexDivide(r, a, b);
-  return r;
-}
-Complex operator/(const Complex& a, const BigFloat& x) {
-  Complex r;
-  divideParts(r, a, x);
-  return r;
-}
-Complex operator/(const Complex& a, const BigInt& n) {
-  Complex r;
-  divideParts(r, a, n);
-  return r;
-}
-Complex operator/(const Complex& a, double d) {
-  Complex r;
-  divideParts(r, a, d);
-  return r;
-}
-Complex operator/(const BigFloat& x, const Complex& b) {
-  Complex r;
-  divideReal(r, x, b);
-  return r;
-}
-Complex operator/(const BigInt& n, const Complex& b) {
-  Complex r;
-  divideReal(r, n, b);
-  return r;
-}
-Complex operator/(double d, const Complex& b) {
-  Complex r;
-  divideReal(r, d, b);
-  return r;
-}
+// Each compound operator writes through its left operand.
+#define TESSAN_COMPLEX_COMPOUND(op, Right, core) \
+  Complex& operator op(Complex& a, Right b) {    \
+    core(a, a, b);                               \
+    return a;                                    \
+  }
+#define TESSAN_COMPLEX_COMPOUND_ALL(op, core, coreReal)  \
+  TESSAN_COMPLEX_COMPOUND(op, const Complex&, core)      \
+  TESSAN_COMPLEX_COMPOUND(op, const BigFloat&, coreReal) \
+  TESSAN_COMPLEX_COMPOUND(op, const BigInt&, coreReal)   \
+  TESSAN_COMPLEX_COMPOUND(op, double, coreReal)
 
-Complex& operator+=(Complex& a, const Complex& b) {
-  complexAdd(a, a, b);
-  return a;
-}
-Complex& operator+=(Complex& a, const BigFloat& r) {
-  complexAdd(a, a, r);
-  return a;
-}
-Complex& operator+=(Complex& a, const BigInt& r) {
-  complexAdd(a, a, r);
-  return a;
-}
-Complex& operator+=(Complex& a, double r) {
-  complexAdd(a, a, r);
-  return a;
-}
-Complex& operator-=(Complex& a, const Complex& b) {
-  complexSub(a, a, b);
-  return a;
-}
-Complex& operator-=(Complex& a, const BigFloat& r) {
-  complexSub(a, a, r);
-  return a;
-}
-Complex& operator-=(Complex& a, const BigInt& r) {
-  complexSub(a, a, r);
-  return a;
-}
-Complex& operator-=(Complex& a, double r) {
-  complexSub(a, a, r);
-  return a;
-}
-Complex& operator*=(Complex& a, const Complex& b) {
-  complexMultiply(a, a, b);
-  return a;
-}
-Complex& operator*=(Complex& a, const BigFloat& r) {
-  scaleParts(a, a, r);
-  return a;
-}
-Complex& operator*=(Complex& a, const BigInt& r) {
-  scaleParts(a, a, r);
-  return a;
-}
-Complex& operator*=(Complex& a, double r) {
-  scaleParts(a, a, r);
-  return a;
-}
-Complex& operator/=(Complex& a, const Complex& b) {
-  complexDivide(a, a, b);
-  return a;
-}
-Complex& operator/=(Complex& a, const BigFloat& r) {
-  divideParts(a, a, r);
-  return a;
-}
-Complex& operator/=(Complex& a, const BigInt& r) {
-  divideParts(a, a, r);
-  return a;
-}
-Complex& operator/=(Complex& a, double r) {
-  divideParts(a, a, r);
-  return a;
-}
+TESSAN_COMPLEX_COMPOUND_ALL(+=, complexAdd, complexAdd)
+TESSAN_COMPLEX_COMPOUND_ALL(-=, complexSub, complexSub)
+TESSAN_COMPLEX_COMPOUND_ALL(*=, complexMultiply, complexMulReal)
+TESSAN_COMPLEX_COMPOUND_ALL(/=, complexDivide, complexDivReal)
+
+#undef TESSAN_COMPLEX_COMPOUND_ALL
+#undef TESSAN_COMPLEX_COMPOUND
 
 std::ostream& operator<<(std::ostream& os, const Complex& z) {
   char* re = bigFloatToDecimalString(z.re, outputDigits);

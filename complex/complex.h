@@ -108,8 +108,9 @@ void complexMultiply(Complex& dest, double r, const Complex& b);
 
 // a / b: 0 + 0i for a zero b, exactly 1 when a equals b, one real quotient when
 // both operands lie on the axes, otherwise with d = u^2 + v^2, p = xu, q = yv:
-// re = (p + q) / d, im = ((x + y)(u - v) - p + q) / d. The mixed forms divide by or
-// into (r, 0).
+// re = (p + q) / d, im = ((x + y)(u - v) - p + q) / d. Operands with parts beyond
+// 2^(+-2^29) are first scaled by powers of two (exactly), so that u^2 + v^2 cannot
+// leave the exponent range. The mixed forms divide by or into (r, 0).
 void complexDivide(Complex& dest, const Complex& a, const Complex& b);
 void complexDivide(Complex& dest, const Complex& a, const BigFloat& r);
 void complexDivide(Complex& dest, const Complex& a, const BigInt& r);

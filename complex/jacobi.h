@@ -17,20 +17,24 @@
 // particular order, and column j of v is the eigenvector of a[j][j]. The
 // off-diagonal entries of the upper triangle stay divided by J.
 //
-// The sweep has no cap: each rotation sets the pivot to exactly 0 and rotates the
-// other off-diagonal entries among themselves, and the rounding is relative to
-// those entries, so the off-diagonal mass shrinks by about the pivot's square at
-// every rotation (at least 1/N of it, N = n (n - 1) / 2) and reaches any eps far
-// enough inside the exponent range, converging quadratically at the end. (Near the
-// bottom of the range, products wrap as they do everywhere in the library.)
+// Each rotation sets the pivot to exactly 0 and rotates the other off-diagonal
+// entries among themselves, with rounding relative to those entries, so the
+// off-diagonal mass shrinks by about the pivot's square at every rotation (at least
+// 1/N of it, N = n (n - 1) / 2) and reaches any eps inside the exponent range,
+// quadratically at the end. The rotations are still bounded, by 8 N (32 P + 64) for
+// P working limbs; reaching the bound gives false.
 //
-// Accuracy: the cosine of the double angle is taken as sqrt(1 - s2^2), so when the
-// diagonal difference of a pivot's rows is far below the pivot, the rotation's angle
-// keeps only the bits that their ratio leaves, down to half the working precision,
-// and A v = lambda v holds to that. The rotations stay orthogonal (V^T V = I) and
-// the trace is kept to the working precision.
+// A matrix with entries at the ends of the exponent range (beyond 2^(+-2^29)) has its
+// norm taken after an exact scaling by a power of two, so that the squares do not
+// leave the range; the same holds for the hypotenuse of each rotation.
 //
-// Nothing is written for n = 1, for an eps that is not positive, for n < 1, a null
-// array or row, or a and v the same array. A zero matrix is left unchanged with v
-// the identity. Not re-entrant.
-void jacobiEigen(BigFloat* const* a, BigFloat* const* v, std::int32_t n, const BigFloat& eps);
+// Accuracy: the cosine of the double angle is sqrt(1 - s2^2), and abs(o) / sqrt(u^2
+// + o^2) where that would cancel more than 16 bits (a diagonal difference o far below
+// the pivot u), so A v = lambda v holds to about the working precision. The rotations
+// stay orthogonal (V^T V = I) and the trace is kept to the working precision.
+//
+// True when every off-diagonal entry of the normalised matrix is below eps, also for
+// a zero matrix (left unchanged, v the identity). False, with nothing written, for
+// n < 2, an eps that is not positive, a null array or row, or a and v the same array;
+// false after the rotation bound, with the diagonal multiplied back. Not re-entrant.
+bool jacobiEigen(BigFloat* const* a, BigFloat* const* v, std::int32_t n, const BigFloat& eps);

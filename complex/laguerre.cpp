@@ -15,6 +15,11 @@ bool samePoint(const Complex& a, const Complex& b) {
   return bigFloatCompare(a.re, b.re) == 0 && bigFloatCompare(a.im, b.im) == 0;
 }
 
+// The stopping tolerance is at least 2^(kToleranceSlackBits - 32 (m - 1)) for m
+// working limbs: a few bits above the rounding of a value that fills its top limb
+// with a single bit, so that the iteration stops where the values stop improving.
+constexpr std::int32_t kToleranceSlackBits = 4;
+
 }  // namespace
 
 void polyDeflate(Complex* a, std::int32_t& n, const Complex& r) {
@@ -74,12 +79,16 @@ std::int64_t laguerreIterationCap(std::int32_t n) {
 bool laguerreRoot(const Complex* a, std::int32_t n, Complex& x, const BigFloat& factor) {
   const std::int64_t maxit = laguerreIterationCap(n);
 
-  // tol = 10^(-8m) / 100 for m working limbs (b = 32m bits, 10^(-b/4)).
+  // tol = 10^(-8m) / 100 for m working limbs (b = 32m bits, 10^(-b/4)), but not
+  // below what the values carry: a number of m limbs may hold only 32(m - 1) + 1
+  // bits, and P(x) is then known only to about 2^-(32(m - 1)) of the bound.
   const std::int32_t bits = 32 * workingLimbs;
   BigFloat tol;
   bigFloatPowIntChecked(tol, BigFloat(10), -(bits / 4));
   bigFloatDivDouble(tol, tol, 10.0);
   bigFloatDivDouble(tol, tol, 10.0);
+  const BigFloat carried = bigFloatPowerOfTwoValue(kToleranceSlackBits - 32 * (workingLimbs - 1));
+  if (tol < carried) tol = carried;
 
   if (n <= 0) return false;
   if (isZero(a[0])) {
@@ -145,7 +154,10 @@ bool laguerreRoot(const Complex* a, std::int32_t n, Complex& x, const BigFloat& 
     complexSub(gm, g, sq);
     if (bigFloatCompare(complexAbs(gp), complexAbs(gm)) < 0) gp = gm;
 
-    complexDivide(dx, degreeC, gp);  // 0 for a zero gp
+    // A zero gp (P' = P'' = 0 at a point that is no root) gives no step: refused,
+    // so that the unchanged x is not taken for a root.
+    if (isZero(gp)) return false;
+    complexDivide(dx, degreeC, gp);
     complexSub(x1, x, dx);
     if (samePoint(x1, x)) return true;
     x = x1;

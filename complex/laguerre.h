@@ -33,8 +33,11 @@ std::int64_t laguerreIterationCap(std::int32_t n);
 // H = G^2 - R P''/(2P) (R = 2 is the classical method):
 //   x <- x - n / (G +- sqrt((n - 1)(n H - G^2))), the sign giving the larger modulus.
 // It stops with true when |P(x)| is at most the rounding-error bound of the Horner
-// pass (the running bound sum |x|^k |b_k| times 10^-(8m+2) for m working limbs),
-// when a step leaves x unchanged, or at once with x = 0 when a[0] is zero. After
+// pass (the running bound sum |x|^k |b_k| times 10^-(8m+2) for m working limbs, or
+// times 2^(4 - 32(m - 1)) where that is larger: the bits an m-limb value is sure to
+// carry), when a step leaves x unchanged, or at once with x = 0 when a[0] is zero.
+// A point where the step's divisor G +- sqrt(...) is zero (P' = P'' = 0, as for
+// x^3 + 1 at 0) gives false: no step is taken, and the point is no root. After
 // laguerreIterationCap(n) steps without either test met it gives false, x holding the
 // last iterate. n <= 0 gives false.
 bool laguerreRoot(const Complex* a, std::int32_t n, Complex& x, const BigFloat& factor);

@@ -37,21 +37,6 @@ class ComplexArray {
   std::size_t n_;
 };
 
-// A heap text from the checked allocator, released on every path.
-class OwnedText {
- public:
-  OwnedText() = default;
-  explicit OwnedText(char* p) : p_(p) {}
-  OwnedText(const OwnedText&) = delete;
-  OwnedText& operator=(const OwnedText&) = delete;
-  ~OwnedText() { checkedFree(p_); }
-  char*& ref() { return p_; }
-  const char* get() const { return p_; }
-
- private:
-  char* p_ = nullptr;
-};
-
 bool isZero(const Complex& z) { return bigFloatIsZero(z.re) && bigFloatIsZero(z.im); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -88,6 +73,50 @@ bool readPercentD(std::int64_t& value, const char* text, std::size_t begin, std:
   return true;
 }
 
+bool isBlankOrLineEnd(char c) { return c == ' ' || c == '\n' || c == '\r' || (c >= '\t' && c <= '\r'); }
+
+// An exponent text read as "%d" that is a plain integer: nothing but blanks and line
+// ends after its digits (so "1e" of "x^1e-5" or "2.5" is refused, not read as 1 or 2).
+bool readPlainExponent(std::int64_t& value, const char* text, std::size_t begin, std::size_t end) {
+  if (!readPercentD(value, text, begin, end)) return false;
+  std::size_t i = begin;
+  while (i < end && isBlankOrLineEnd(text[i])) ++i;
+  if (i < end && isSign(text[i])) ++i;
+  while (i < end && isDigit(text[i])) ++i;
+  while (i < end && isBlankOrLineEnd(text[i])) ++i;
+  return i == end;
+}
+
+// A bare coefficient text (its sign first) that holds a sign followed by more than
+// blanks, other than the sign of a decimal exponent: a constant term that is not the
+// last term, as in "1+2x". Such a text is refused rather than read as one number
+// with the sign dropped (12). A sign at its end, as in the "1+" of "1+x", is not.
+bool holdsInnerTerm(const char* coef, std::size_t length) {
+  for (std::size_t k = 1; k < length; ++k) {
+    if (!isSign(coef[k]) || coef[k - 1] == 'e' || coef[k - 1] == 'E') continue;
+    for (std::size_t j = k + 1; j < length; ++j) {
+      if (!isBlankOrLineEnd(coef[j])) return true;
+    }
+  }
+  return false;
+}
+
+// After an "x" at i: blanks, then a sign (the next term), or the end of the text with
+// at most blanks and line ends before it. Anything else, as the 7 of "2x7", is
+// refused. Returns false for a refused text; done is set at the end of the text.
+bool afterVariable(const char* w, std::size_t length, std::size_t& i, bool& done) {
+  std::size_t j = i;
+  while (j < length && w[j] == ' ') ++j;
+  if (j < length && isSign(w[j])) {
+    i = j;
+    done = false;
+    return true;
+  }
+  while (j < length && isBlankOrLineEnd(w[j])) ++j;
+  done = true;
+  return j >= length;
+}
+
 // The end of an exponent text that starts at begin: an optional sign, then every
 // character up to the next "+" or "-" or the end of the text.
 std::size_t exponentEnd(const char* text, std::size_t begin, std::size_t length) {
@@ -100,8 +129,8 @@ std::size_t exponentEnd(const char* text, std::size_t begin, std::size_t length)
 // dest = the fraction text's numerator / denominator; false when it does not split,
 // a number does not read or the denominator is zero.
 bool readFraction(BigFloat& dest, const char* text) {
-  OwnedText numText;
-  OwnedText denText;
+  CheckedText numText;
+  CheckedText denText;
   const bool split = splitFractionText(numText.ref(), denText.ref(), text);
   if (!split) return false;
   BigFloat num;
@@ -126,6 +155,46 @@ std::int64_t floorLog2(const BigFloat& v) {
 }
 
 std::int64_t absDiff(std::int64_t a, std::int64_t b) { return a > b ? a - b : b - a; }
+
+// The residual p0 of a root with one part dropped is no worse than the residual p1
+// of the root itself: not larger, or within a factor of about 2 (both at the noise
+// of the evaluation). The moduli are compared, so a part whose loss moves P(r) off
+// the real or the imaginary axis is kept.
+bool residualNoWorse(const Complex& p0, const Complex& p1) {
+  const BigFloat m0 = complexAbs(p0), m1 = complexAbs(p1);
+  return bigFloatCompare(m0, m1) <= 0 || absDiff(floorLog2(m1), floorLog2(m0)) <= 1;
+}
+
+// A polished root may move from its deflated value by at most 2^-kPolishMoveBits of
+// its modulus; a larger move would be a jump to another root.
+constexpr std::int32_t kPolishMoveBits = 4;
+
+// Each root found on the deflated polynomials is polished by Laguerre's iteration
+// (the classical factor 2) on the caller's polynomial, whose trailing zero
+// coefficients are divided out first (the shortcut for a zero constant term would
+// take every start point for a root); a root 0 of such a polynomial stays. False
+// when an iteration fails or jumps away.
+bool polishRoots(Complex* roots, const Complex* coefficients, std::int32_t n) {
+  std::int32_t low = 0;
+  while (low < n && isZero(coefficients[low])) ++low;
+  const Complex* q = coefficients + low;
+  const std::int32_t degree = n - low;
+  const BigFloat factor(2.0);
+  Complex x;
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (isZero(roots[i]) && low > 0) continue;
+    if (degree < 1) return false;
+    x = roots[i];
+    if (!laguerreRoot(q, degree, x, factor)) return false;
+    Complex move;
+    complexSub(move, x, roots[i]);
+    BigFloat limit = complexAbs(roots[i]);
+    bigFloatDivPow2(limit, kPolishMoveBits);
+    if (bigFloatCompare(complexAbs(move), limit) > 0) return false;
+    roots[i] = x;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -171,7 +240,7 @@ bool polyDegreeFromText(std::int32_t& degree, const char* text) {
 bool coefficientListDegree(std::int32_t& degree, const char* delimiter, const char* text) {
   const std::int32_t count = textFieldCount(text, delimiter);
   std::int32_t d = count - 1;
-  OwnedText last(textField(text, delimiter, count));
+  CheckedText last(textField(text, delimiter, count));
   if (last.get()[0] == '\0') d -= 1;
   degree = d;
   return d >= 1;
@@ -190,8 +259,8 @@ bool parseComplexCoefficient(Complex& coefficient, const char* text) {
   for (const char* p = text; *p != '\0'; ++p) {
     if (!isCoefficientChar(*p)) return false;
   }
-  OwnedText reText;
-  OwnedText imText;
+  CheckedText reText;
+  CheckedText imText;
   if (!splitComplexText(reText.ref(), imText.ref(), text)) return false;
   if (!readFraction(coefficient.re, reText.get())) return false;
   return readFraction(coefficient.im, imText.get());
@@ -207,7 +276,7 @@ bool parsePolynomial(Complex* c, std::int32_t degree, const char* text) {
   // The working text: a sign in front when the text has none.
   const bool signed0 = isSign(text[0]);
   const std::size_t length = textLength + (signed0 ? 0 : 1);
-  OwnedText wOwner(static_cast<char*>(checkedMalloc(length + 1)));
+  CheckedText wOwner(static_cast<char*>(checkedMalloc(length + 1)));
   char* w = wOwner.ref();
   if (signed0) {
     std::memcpy(w, text, textLength + 1);
@@ -216,7 +285,7 @@ bool parsePolynomial(Complex* c, std::int32_t degree, const char* text) {
     std::memcpy(w + 1, text, textLength + 1);
   }
   // A coefficient text is a piece of w: it never needs more than length + 1 bytes.
-  OwnedText coefOwner(static_cast<char*>(checkedMalloc(length + 1)));
+  CheckedText coefOwner(static_cast<char*>(checkedMalloc(length + 1)));
   char* coef = coefOwner.ref();
 
   for (std::int32_t k = 0; k <= degree; ++k) c[k] = Complex();
@@ -234,6 +303,7 @@ bool parsePolynomial(Complex* c, std::int32_t degree, const char* text) {
       i = end + 1;
     } else {
       while (i < length && w[i] != 'x' && w[i] != '\n' && w[i] != '\r') coef[cl++] = w[i++];
+      if (holdsInnerTerm(coef, cl)) return false;
     }
     coef[cl] = '\0';
 
@@ -254,7 +324,9 @@ bool parsePolynomial(Complex* c, std::int32_t degree, const char* text) {
     if (i + 1 >= length || w[i + 1] != '^') {
       complexAdd(c[1], c[1], value);
       i += 1;
-      if (i + 1 >= length) break;
+      bool done = false;
+      if (!afterVariable(w, length, i, done)) return false;
+      if (done) break;
       continue;
     }
     // "x^exponent"
@@ -262,7 +334,7 @@ bool parsePolynomial(Complex* c, std::int32_t degree, const char* text) {
     if (expBegin >= length) return false;
     const std::size_t expEnd = exponentEnd(w, expBegin, length);
     std::int64_t e = 0;
-    if (!readPercentD(e, w, expBegin, expEnd)) return false;
+    if (!readPlainExponent(e, w, expBegin, expEnd)) return false;
     if (e < 0 || e > degree) return false;
     complexAdd(c[e], c[e], value);
     i = expEnd;
@@ -274,7 +346,7 @@ bool parsePolynomial(Complex* c, std::int32_t degree, const char* text) {
 bool parseCoefficientList(Complex* c, std::int32_t degree, const char* delimiter, const char* text) {
   if (degree < 0) return false;
   for (std::int32_t i = 0; i <= degree; ++i) {
-    OwnedText field(textField(text, delimiter, i + 1));
+    CheckedText field(textField(text, delimiter, i + 1));
     if (!parseComplexCoefficient(c[degree - i], field.get())) return false;
   }
   return anyHigherCoefficient(c, degree);
@@ -370,6 +442,7 @@ bool polyRoots(Complex* roots, Complex* residuals, const Complex* coefficients, 
   if (scaled) {
     for (std::int32_t i = 0; i < n; ++i) complexMultiply(roots[i], roots[i], d);
   }
+  if (!polishRoots(roots, coefficients, n)) return false;
 
   if (clean) {
     Complex p0;
@@ -379,16 +452,12 @@ bool polyRoots(Complex* roots, Complex* residuals, const Complex* coefficients, 
       if (floorLog2(r.re) - floorLog2(r.im) > 56) {
         polyEval(p1, coefficients, n, r);
         polyEval(p0, coefficients, n, Complex(r.re, BigFloat()));
-        if (bigFloatCompareAbs(p0.re, p1.re) <= 0 || absDiff(floorLog2(p1.re), floorLog2(p0.re)) <= 1) {
-          r.im = BigFloat();
-        }
+        if (residualNoWorse(p0, p1)) r.im = BigFloat();
       }
       if (floorLog2(r.im) - floorLog2(r.re) > 56) {
         polyEval(p1, coefficients, n, r);
         polyEval(p0, coefficients, n, Complex(BigFloat(), r.im));
-        if (bigFloatCompareAbs(p0.im, p1.im) <= 0 || absDiff(floorLog2(p1.im), floorLog2(p0.im)) <= 1) {
-          r.re = BigFloat();
-        }
+        if (residualNoWorse(p0, p1)) r.re = BigFloat();
       }
     }
   }

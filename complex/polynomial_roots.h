@@ -46,7 +46,11 @@ bool parseComplexCoefficient(Complex& coefficient, const char* text);
 // one power add up. False for degree 0 or below, an empty text, a character other
 // than newline, carriage return, x, blank ( ) , / ^ + - . e E and the digits, a
 // malformed term, a negative exponent or one above degree, or when no coefficient of
-// index 1 or more is non-zero.
+// index 1 or more is non-zero. A bare coefficient with a sign inside it followed by
+// more (a constant that is not the last term, as "1+2x"), anything but a sign or the
+// end of the text after an "x" (as "2x7"), and an exponent that is not a plain
+// integer (as "x^1e-5") are malformed; a sign at the end of a bare coefficient, as
+// in "1+x", is not (it reads as x).
 bool parsePolynomial(Complex* c, std::int32_t degree, const char* text);
 
 // c[degree - i] = field i + 1 of the list for i = 0 .. degree (highest power first),
@@ -56,11 +60,13 @@ bool parseCoefficientList(Complex* c, std::int32_t degree, const char* delimiter
 
 // All n roots of the polynomial coefficients[0 .. n] (the array is read, never
 // changed): solved on a private copy, in the variable scaled by d = |a0|^(1/n) when
-// |a0| > 10^20; with clean set, a real or imaginary part that is negligible beside
-// the other (more than 56 binary orders smaller) and does not lower the residual is
-// set to 0; sorted by sortRoots; residuals[i] = P(roots[i]). False, with the
-// residuals not written, for n < 1, for a zero coefficient of x^n, or when a root
-// cannot be found.
+// |a0| > 10^20; each root polished by Laguerre's iteration on the caller's
+// polynomial (deflation leaves later roots with the errors of the earlier ones); with
+// clean set, a real or imaginary part that is negligible beside the other (more than
+// 56 binary orders smaller) and whose loss does not raise the modulus of the residual
+// (beyond a factor of about 2) is set to 0; sorted by sortRoots; residuals[i] =
+// P(roots[i]). False, with the residuals not written, for n < 1, for a zero
+// coefficient of x^n, or when a root cannot be found or polished.
 bool polyRoots(Complex* roots, Complex* residuals, const Complex* coefficients, std::int32_t n, bool clean);
 
 // Roots in the order found by Laguerre's iteration (factors 1 and 1.5 from

@@ -425,12 +425,10 @@ TEST(Jacobi, RandomSymmetricMatrices) {
     }
     Matrix orig = a;
     Matrix v(n);
-    jacobiEigen(a.data(), v.data(), n, fineEps());
-    // The cosine of the double angle comes from sqrt(1 - s2^2): when the diagonal
-    // difference o is far below the pivot u, it keeps only the bits that u / o
-    // leaves, down to half the precision, and the residual carries that error. The
-    // rotations stay orthogonal and keep the trace to the full precision.
-    expectEigenPairs(orig, a, v, tolerance(kSlack), bigFloatPowerOfTwoValue(-(16 * workingLimbs - 16)));
+    EXPECT_TRUE(jacobiEigen(a.data(), v.data(), n, fineEps()));
+    // The cosine of the double angle is taken as abs(o) / r where sqrt(1 - s2^2)
+    // would cancel, so the residual holds to the full precision as well.
+    expectEigenPairs(orig, a, v, tolerance(kSlack), tolerance(kSlack));
     for (std::int32_t i = 0; i < n; ++i) {
       for (std::int32_t j = i + 1; j < n; ++j) EXPECT_TRUE(bigFloatCompareAbs(a(i, j), fineEps()) < 0);
     }
@@ -440,6 +438,30 @@ TEST(Jacobi, RandomSymmetricMatrices) {
       return;
     }
   }
+}
+
+TEST(Jacobi, EntriesAtTheEndsOfTheExponentRange) {
+  // [[2, 1], [1, 2]] 2^e for e near +-2^30: the squares of the norm would leave the
+  // exponent range; the eigenvalues are 2^e and 3 2^e.
+  for (const std::int32_t e : {-(1 << 30), -(1 << 30) - 1000, (1 << 30), (1 << 30) + 7}) {
+    PrecisionGuard guard(6);
+    Matrix a(2);
+    a(0, 0) = bigFloatPowerOfTwoValue(e + 1);
+    a(0, 1) = bigFloatPowerOfTwoValue(e);
+    a(1, 1) = bigFloatPowerOfTwoValue(e + 1);
+    a(1, 0) = BigFloat(1010);
+    Matrix v(2);
+    EXPECT_TRUE(jacobiEigen(a.data(), v.data(), 2, fineEps())) << e;
+    expectEigenvalues(a, {bigFloatPowerOfTwoValue(e), BigFloat(3) * bigFloatPowerOfTwoValue(e)},
+                      tolerance(kSlack) * bigFloatPowerOfTwoValue(e + 2));
+    expectLowerUntouched(a);
+  }
+  // One tiny entry beside ordinary ones: it is 0 beside the norm.
+  PrecisionGuard guard(4);
+  Matrix a = symmetric(3, {4, 1, 2, 5, 3, 6});
+  a(0, 2) = bigFloatPowerOfTwoValue(-(1 << 30));
+  Matrix v(3);
+  EXPECT_TRUE(jacobiEigen(a.data(), v.data(), 3, fineEps()));
 }
 
 }  // namespace

@@ -154,3 +154,12 @@ TEST_F(LaguerreTest, FailsAtTheCapWithLastIterate) {
 }
 
 }  // namespace
+
+TEST_F(LaguerreTest, NoStepAtAFlatPointIsNoRoot) {
+  // x^3 + 1 from 0: P' = P'' = 0 there, so the step is empty; 0 is no root.
+  Complex a[4];
+  a[0] = Complex(1.0);
+  a[3] = Complex(1.0);
+  Complex x;
+  EXPECT_FALSE(laguerreRoot(a, 3, x, BigFloat(1.0)));
+}

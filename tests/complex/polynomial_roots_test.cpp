@@ -13,12 +13,14 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "bigfloat/decimal_out.h"
 #include "bigfloat/operators.h"
 #include "complex/complex_functions.h"
 #include "complex/laguerre.h"
 #include "bigfloat/sqrt.h"
+#include "bigfloat/powers.h"
 
 namespace {
 
@@ -120,6 +122,20 @@ TEST_F(PolynomialRootsTest, ParseSumOfTerms) {
       {"", 1, false, {}},
       {"x", 0, false, {}},
       {"x", -1, false, {}},
+      // A bare constant that is not the last term, digits after x, and an exponent
+      // that is not a plain integer are refused, not read as 12x, 2x or x - 5.
+      {"1+2x", 1, false, {}},
+      {"1 - 2x", 1, false, {}},
+      {"x+3-4x^2", 2, false, {}},
+      {"2x7", 1, false, {}},
+      {"2x 7", 1, false, {}},
+      {"x^1e-5", 1, false, {}},
+      {"x^2.5", 2, false, {}},
+      {"x^2y", 2, false, {}},
+      {"x+2.5e1", 1, true, {ci(25), ci(1)}},
+      {"x+25e-1x", 1, true, {ci(0), Complex(BigFloat(7) / BigFloat(2), BigFloat())}},
+      {"3x \n", 1, true, {ci(0), ci(3)}},
+      {"x^2 -x", 2, true, {ci(0), ci(-1), ci(1)}},
   };
   for (const auto& c : cases) {
     Complex coefficients[4];
@@ -357,3 +373,104 @@ TEST_F(PolynomialRootsTest, RefusedDegrees) {
 }
 
 }  // namespace
+
+namespace {
+
+// A root m 2^e + i n 2^f, repeated mult times.
+struct KnownRoot {
+  std::int32_t reM, reE, imM, imE, mult;
+};
+
+Complex rootValue(const KnownRoot& r) {
+  BigFloat re(r.reM), im(r.imM);
+  bigFloatMulPow2(re, r.reE);
+  bigFloatMulPow2(im, r.imE);
+  return Complex(re, im);
+}
+
+// The monic polynomial with the given roots, multiplied out exactly (at a precision
+// far above the bits of the roots), so that its coefficients may hold more limbs than
+// the working precision.
+std::vector<Complex> fromRoots(const std::vector<KnownRoot>& roots) {
+  PrecisionGuard exact(workingLimbs + 40);
+  std::vector<Complex> c(1, ci(1));
+  for (const KnownRoot& r : roots) {
+    const Complex x = rootValue(r);
+    for (std::int32_t k = 0; k < r.mult; ++k) {
+      c.push_back(Complex());
+      for (std::size_t j = c.size() - 1; j > 0; --j) c[j] = c[j - 1] - x * c[j];
+      c[0] = -(x * c[0]);
+    }
+  }
+  return c;
+}
+
+}  // namespace
+
+TEST_F(PolynomialRootsTest, EasyPolynomialsAtEveryPrecision) {
+  // Wilkinson's n = 5, a triple and a double root, x^16 - 1, well-conditioned
+  // quadratics, a tiny real root beside 1, and a root just off the real axis: each
+  // is solved, with and without cleaning, and every root is found to the bits its
+  // multiplicity k leaves (the bits of a simple root below, a k-th of them for a
+  // repeated one, less 8), also in its tiny part.
+  std::vector<std::vector<KnownRoot>> cases = {
+      {{1, 0, 0, 0, 1}, {2, 0, 0, 0, 1}, {3, 0, 0, 0, 1}, {4, 0, 0, 0, 1}, {5, 0, 0, 0, 1}},
+      {{1, 0, 0, 0, 3}, {-2, 0, 0, 0, 2}},
+      {{1, 0, 0, 0, 1}, {2, 0, 0, 0, 1}},
+      {{-1, 0, 2, 0, 1}, {-1, 0, -2, 0, 1}},
+      {{3, -1, 0, 0, 1}, {-5, -2, 0, 0, 1}},
+      {{1, -100, 0, 0, 1}, {1, 0, 0, 0, 1}},
+      {{1, 0, 1, -66, 1}, {2, 0, 0, 0, 1}},
+      {{7, -3, 3, -4, 1}, {-1, 0, 1, -20, 1}, {1, -40, -5, 0, 1}},
+  };
+  const std::int32_t limbs[] = {4, 6, 16};
+  for (std::int32_t p : limbs) {
+    setWorkingLimbs(p);
+    // A simple root: 32P - 48 bits, or the 26.5 bits per limb of the stopping test
+    // 10^-(8P + 2) where that is the coarser.
+    const std::int32_t simpleBits = 32 * p - 48 < (53 * p) / 2 ? 32 * p - 48 : (53 * p) / 2;
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+      const std::vector<Complex> coefficients = fromRoots(cases[c]);
+      const std::int32_t n = static_cast<std::int32_t>(coefficients.size()) - 1;
+      for (bool clean : {false, true}) {
+        std::vector<Complex> roots(n), residuals(n);
+        ASSERT_TRUE(polyRoots(roots.data(), residuals.data(), coefficients.data(), n, clean))
+            << "case " << c << " at " << p << " limbs, clean " << clean;
+        for (const KnownRoot& k : cases[c]) {
+          const Complex want = rootValue(k);
+          BigFloat best = distance(roots[0], want);
+          std::size_t at = 0;
+          for (std::size_t i = 1; i < roots.size(); ++i) {
+            if (distance(roots[i], want) < best) {
+              best = distance(roots[i], want);
+              at = i;
+            }
+          }
+          // Each part to the root's modulus (a root is known to an absolute error about
+          // its size), so a tiny part that cleaning drops, or whose sign is lost, fails.
+          const std::int32_t bits = simpleBits / k.mult - (k.mult > 1 ? 8 : 0);
+          for (int part = 0; part < 2; ++part) {
+            const BigFloat& g = part == 0 ? roots[at].re : roots[at].im;
+            const BigFloat& w = part == 0 ? want.re : want.im;
+            BigFloat tol = complexAbs(want);
+            bigFloatMulPow2(tol, -bits);
+            EXPECT_TRUE(bigFloatAbs(g - w) <= tol)
+                << "case " << c << " at " << p << " limbs, clean " << clean << ", root " << k.reM << " 2^" << k.reE
+                << " + i " << k.imM << " 2^" << k.imE << (part == 0 ? " (real part)" : " (imaginary part)")
+                << ", error 2^" << bigFloatFloorLog2(bigFloatAbs(g - w) + tol);
+          }
+        }
+      }
+    }
+    // x^16 - 1: sixteen roots of modulus 1.
+    std::vector<Complex> c16(17);
+    c16[16] = ci(1);
+    c16[0] = ci(-1);
+    std::vector<Complex> roots(16), residuals(16);
+    ASSERT_TRUE(polyRoots(roots.data(), residuals.data(), c16.data(), 16, false)) << p << " limbs";
+    for (const Complex& r : roots) {
+      BigFloat err = bigFloatAbs(complexAbs(r) - 1.0);
+      EXPECT_TRUE(err <= bigFloatPowerOfTwoValue(-simpleBits)) << p << " limbs";
+    }
+  }
+}
