@@ -20,8 +20,11 @@
 #include "complex/complex_gamma.h"
 #include "bigfloat/powers.h"
 #include "bigfloat/sqrt.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace {
+
+using namespace tessan_test;
 
 struct Reference {
   const char* function;
@@ -35,13 +38,6 @@ struct Reference {
 const Reference kReference[] = {
 #include "data/complex_functions_reference.inc"
 };
-
-std::string text(const BigFloat& x) {
-  char* t = bigFloatToDecimalString(x, 40);
-  std::string s = t;
-  checkedFree(t);
-  return s;
-}
 
 // Calls the named function; false when it refuses.
 bool evaluate(Complex& out, const char* name, const Complex& z) {
@@ -101,23 +97,10 @@ bool belowRange(const char* t) {
   const BigFloat diff = bigFloatAbs(got - want);
   if (diff <= bound && (!bigFloatIsZero(want) || bigFloatIsZero(got) || diff <= tol * whole))
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got " << text(got) << ", want " << wantText;
+  return ::testing::AssertionFailure() << "got " << digits(got, 40) << ", want " << wantText;
 }
 
-class ComplexFunctionsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    savedLimbs_ = workingLimbs;
-    savedDigits_ = outputDigits;
-  }
-  void TearDown() override {
-    workingLimbs = savedLimbs_;
-    outputDigits = savedDigits_;
-  }
-
- private:
-  std::int32_t savedLimbs_ = 0, savedDigits_ = 0;
-};
+using ComplexFunctionsTest = PrecisionFixture;
 
 // One reference row: evaluated at its limbs and output digits, each part compared.
 void checkRow(const Reference& r) {
@@ -184,11 +167,12 @@ TEST_F(ComplexFunctionsTest, ModulusAtTheEndsOfTheExponentRange) {
     const BigFloat p = bigFloatPowerOfTwoValue(e);
     BigFloat m = complexAbs(Complex(p, p));
     bigFloatMulPow2(m, -e);
-    EXPECT_TRUE(bigFloatAbs(m - root2) <= bigFloatPowerOfTwoValue(40 - 32 * workingLimbs)) << e << ": " << text(m);
+    EXPECT_TRUE(bigFloatAbs(m - root2) <= bigFloatPowerOfTwoValue(40 - 32 * workingLimbs))
+        << e << ": " << digits(m, 40);
   }
   BigFloat m = complexAbs(Complex(bigFloatPowerOfTwoValue(1 << 30), BigFloat(3)));
   bigFloatMulPow2(m, -(1 << 30));
-  EXPECT_TRUE(m == 1.0) << text(m);
+  EXPECT_TRUE(m == 1.0) << digits(m, 40);
 }
 
 TEST_F(ComplexFunctionsTest, PowersBeyondTheRange) {
@@ -230,8 +214,8 @@ TEST_F(ComplexFunctionsTest, QuotientAndArgumentAtTheEndsOfTheExponentRange) {
       bigFloatMulPow2(q.re, f - e);
       bigFloatMulPow2(q.im, f - e);
       const BigFloat tol = bigFloatPowerOfTwoValue(40 - 32 * workingLimbs);
-      EXPECT_TRUE(bigFloatAbs(q.re - wantRe) <= tol) << e << " " << f << ": " << text(q.re);
-      EXPECT_TRUE(bigFloatAbs(q.im - wantIm) <= tol) << e << " " << f << ": " << text(q.im);
+      EXPECT_TRUE(bigFloatAbs(q.re - wantRe) <= tol) << e << " " << f << ": " << digits(q.re, 40);
+      EXPECT_TRUE(bigFloatAbs(q.im - wantIm) <= tol) << e << " " << f << ": " << digits(q.im, 40);
     }
   }
   // arg(2^(2^30) + 2^-(2^30) i) lies below the range: 0; the other way round pi/2.

@@ -15,8 +15,11 @@
 #include "bigfloat/operators.h"
 #include "complex/complex_functions.h"
 #include "bigfloat/sqrt.h"
+#include "tests/support/complex_support.h"
 
 namespace {
+
+using namespace tessan_test;
 
 struct GammaCase {
   std::int32_t digits;
@@ -30,25 +33,7 @@ const GammaCase kReference[] = {
 #include "data/complex_gamma_reference.inc"
 };
 
-bool exactlyEqual(const Complex& a, const Complex& b) {
-  return bigFloatCompare(a.re, b.re) == 0 && bigFloatCompare(a.im, b.im) == 0;
-}
-
-class ComplexGammaTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    savedLimbs_ = getWorkingLimbs();
-    savedDigits_ = getOutputDigits();
-    setWorkingLimbs(6);
-    setOutputDigits(16);
-  }
-  void TearDown() override {
-    setWorkingLimbs(savedLimbs_);
-    setOutputDigits(savedDigits_);
-  }
-  std::int32_t savedLimbs_ = 0;
-  std::int32_t savedDigits_ = 0;
-};
+using ComplexGammaTest = ComplexFixture;
 
 TEST_F(ComplexGammaTest, MatchesReference) {
   for (const GammaCase& c : kReference) {

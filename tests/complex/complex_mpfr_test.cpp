@@ -24,39 +24,15 @@
 #include "bigfloat/operators.h"
 #include "complex/complex.h"
 #include "complex/complex_functions.h"
+#include "tests/support/complex_support.h"
+#include "tests/support/mpfr_support.h"
 
 namespace {
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
+using namespace tessan_test;
 
-const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0xc0ffeeu);
-const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
-
-std::string hex(const BigFloat& x) {
-  std::string s = x.mantissa.size < 0 ? "-[" : "[";
-  char buf[16];
-  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
-    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
-    s += buf;
-  }
-  return s + "] e" + std::to_string(x.exponent);
-}
-
-std::string hex(const Complex& z) { return "(" + hex(z.re) + ", " + hex(z.im) + ")"; }
-
-// x exactly into out (a precision that holds it).
-void toMpfr(mpfr_ptr out, const BigFloat& x) {
-  mpz_t m;
-  mpz_init(m);
-  mpz_import(m, bigIntLength(x.mantissa), -1, sizeof(std::uint32_t), 0, 0, x.mantissa.limbs);
-  if (x.mantissa.size < 0) mpz_neg(m, m);
-  mpfr_set_z_2exp(out, m, x.exponent, MPFR_RNDN);
-  mpz_clear(m);
-}
+const std::uint64_t kSeed = testSeed(0xc0ffeeu);
+const std::uint64_t kIters = testIterations();
 
 // A random number of P limbs with magnitude in [lo, lo + width) and a random sign,
 // its mantissa biased toward long runs of 0 and 1 bits.
@@ -128,8 +104,7 @@ struct Case {
 
 void runCase(const Case& c) {
   for (std::int32_t limbs : {3, 6, 12}) {
-    const std::int32_t saved = workingLimbs;
-    workingLimbs = limbs;
+    PrecisionGuard guard(limbs);
     const mpfr_prec_t p = 32 * limbs + 64;
     std::mt19937_64 rng(kSeed ^ (static_cast<std::uint64_t>(limbs) << 32) ^ std::hash<std::string>()(c.name));
     const std::uint64_t n = 40 * kIters;
@@ -152,7 +127,6 @@ void runCase(const Case& c) {
       EXPECT_LE(e, 32L * (1 - limbs) + c.slack)
           << c.name << " P=" << limbs << " z=" << hex(z) << " w=" << hex(w) << " got=" << hex(got);
     }
-    workingLimbs = saved;
   }
 }
 
@@ -332,8 +306,7 @@ TEST(ComplexMpfr, IntegerPowerMatchesRepeatedProducts) {
   // by repeated products at the reference precision: slack n bits for the n
   // roundings of the walk.
   for (std::int32_t limbs : {3, 8}) {
-    const std::int32_t saved = workingLimbs;
-    workingLimbs = limbs;
+    PrecisionGuard guard(limbs);
     const mpfr_prec_t p = 32 * limbs + 64;
     std::mt19937_64 rng(kSeed + static_cast<std::uint64_t>(limbs));
     for (std::uint64_t i = 0; i < 10 * kIters; ++i) {
@@ -363,7 +336,6 @@ TEST(ComplexMpfr, IntegerPowerMatchesRepeatedProducts) {
       EXPECT_LE(errorLog2(gotInv, recip, p), 32L * (1 - limbs) + 10 + n / 4) << "n=" << -n << " z=" << hex(z);
       mpfr_clears(x, y, one, zero, static_cast<mpfr_ptr>(nullptr));
     }
-    workingLimbs = saved;
   }
 }
 

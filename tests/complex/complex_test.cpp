@@ -20,27 +20,11 @@
 #include "bigfloat/operators.h"
 #include "bigint/allocator.h"
 #include "complex/complex_functions.h"
+#include "tests/support/complex_support.h"
 
 namespace {
 
-std::string hex(const BigFloat& x) {
-  std::string s = x.mantissa.size < 0 ? "-[" : "[";
-  char buf[16];
-  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
-    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
-    s += buf;
-  }
-  return s + "] e" + std::to_string(x.exponent);
-}
-
-std::string hex(const Complex& z) {
-  std::string s = "(";
-  s += hex(z.re);
-  s += ", ";
-  s += hex(z.im);
-  s += ")";
-  return s;
-}
+using namespace tessan_test;
 
 // Exact equality of values, and an exactly zero part (mantissa size 0).
 ::testing::AssertionResult isExactly(const Complex& z, double re, double im) {
@@ -76,22 +60,7 @@ std::string format(const Complex& z, std::int32_t digits) {
   return s;
 }
 
-class ComplexTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    savedLimbs_ = workingLimbs;
-    savedDigits_ = outputDigits;
-    workingLimbs = 6;
-    outputDigits = 16;
-  }
-  void TearDown() override {
-    workingLimbs = savedLimbs_;
-    outputDigits = savedDigits_;
-  }
-
- private:
-  std::int32_t savedLimbs_ = 0, savedDigits_ = 0;
-};
+using ComplexTest = ComplexFixture;
 
 // ---- arithmetic --------------------------------------------------------------------------
 

@@ -18,37 +18,15 @@
 #include "bigfloat/operators.h"
 #include "bigfloat/powers.h"
 #include "bigfloat/sqrt.h"
+#include "tests/support/bigfloat_support.h"
+#include "tests/support/environment.h"
 
 namespace {
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
+using namespace tessan_test;
 
-const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0x1ac0b1u);
-const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
-
-std::string hex(const BigFloat& x) {
-  std::string s = x.mantissa.size < 0 ? "-[" : "[";
-  char buf[16];
-  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
-    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
-    s += buf;
-  }
-  return s + "] e" + std::to_string(x.exponent);
-}
-
-bool sameBits(const BigFloat& a, const BigFloat& b) {
-  if (a.mantissa.size != b.mantissa.size) return false;
-  if (a.mantissa.size == 0) return true;
-  if (a.exponent != b.exponent) return false;
-  for (std::uint32_t i = 0; i < bigIntLength(a.mantissa); ++i) {
-    if (a.mantissa.limbs[i] != b.mantissa.limbs[i]) return false;
-  }
-  return true;
-}
+const std::uint64_t kSeed = testSeed(0x1ac0b1u);
+const std::uint64_t kIters = testIterations();
 
 // An n x n matrix of BigFloats with the row pointers the solver takes.
 struct Matrix {

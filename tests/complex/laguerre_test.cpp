@@ -10,30 +10,13 @@
 
 #include "bigfloat/operators.h"
 #include "complex/complex_functions.h"
+#include "tests/support/complex_support.h"
 
 namespace {
 
-Complex ci(std::int32_t re, std::int32_t im = 0) { return Complex(BigFloat(re), BigFloat(im)); }
+using namespace tessan_test;
 
-bool exactlyEqual(const Complex& a, const Complex& b) {
-  return bigFloatCompare(a.re, b.re) == 0 && bigFloatCompare(a.im, b.im) == 0;
-}
-
-class LaguerreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    savedLimbs_ = getWorkingLimbs();
-    savedDigits_ = getOutputDigits();
-    setWorkingLimbs(6);
-    setOutputDigits(16);
-  }
-  void TearDown() override {
-    setWorkingLimbs(savedLimbs_);
-    setOutputDigits(savedDigits_);
-  }
-  std::int32_t savedLimbs_ = 0;
-  std::int32_t savedDigits_ = 0;
-};
+using LaguerreTest = ComplexFixture;
 
 TEST_F(LaguerreTest, DeflateByKnownRoot) {
   // (x - 1)(x - 2)(x - 3) = x^3 - 6x^2 + 11x - 6.

@@ -21,38 +21,16 @@
 #include "complex/laguerre.h"
 #include "bigfloat/sqrt.h"
 #include "bigfloat/powers.h"
+#include "tests/support/complex_support.h"
+#include "tests/support/environment.h"
 
 namespace {
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
-
-Complex ci(std::int32_t re, std::int32_t im = 0) { return Complex(BigFloat(re), BigFloat(im)); }
-
-bool exactlyEqual(const Complex& a, const Complex& b) {
-  return bigFloatCompare(a.re, b.re) == 0 && bigFloatCompare(a.im, b.im) == 0;
-}
+using namespace tessan_test;
 
 BigFloat distance(const Complex& a, const Complex& b) { return complexAbs(a - b); }
 
-class PolynomialRootsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    savedLimbs_ = getWorkingLimbs();
-    savedDigits_ = getOutputDigits();
-    setWorkingLimbs(6);
-    setOutputDigits(16);
-  }
-  void TearDown() override {
-    setWorkingLimbs(savedLimbs_);
-    setOutputDigits(savedDigits_);
-  }
-  std::int32_t savedLimbs_ = 0;
-  std::int32_t savedDigits_ = 0;
-};
+using PolynomialRootsTest = ComplexFixture;
 
 TEST_F(PolynomialRootsTest, DegreeFromText) {
   const struct {
@@ -206,8 +184,8 @@ TEST_F(PolynomialRootsTest, RandomTextsAreReadWithinBounds) {
   // Short texts over the accepted alphabet (and a few others): whatever the reader
   // says, it must stay inside the text and the array (the sanitizers watch), and an
   // accepted text must fit the degree it was sized by.
-  const std::uint64_t seed = envNumber("TESSAN_SEED", 0x5eed7u);
-  const std::uint64_t iters = 3000 * envNumber("TESSAN_ITERS", 1);
+  const std::uint64_t seed = testSeed(0x5eed7u);
+  const std::uint64_t iters = 3000 * testIterations();
   std::mt19937_64 rng(seed);
   static const char alphabet[] = "x^+-()/,.eE0123456789 \n\ra9";
   for (std::uint64_t it = 0; it < iters; ++it) {

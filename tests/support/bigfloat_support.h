@@ -12,6 +12,8 @@
 
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
+#include "bigfloat/decimal_out.h"
+#include "bigint/allocator.h"
 #include "bigint/bigint.h"
 #include "tests/support/bigint_support.h"
 
@@ -105,6 +107,14 @@ inline BigFloat num(const char* text) {
   BigFloat v;
   EXPECT_TRUE(bigFloatSetString(v, text)) << text;
   return v;
+}
+
+// The decimal text of x with n significant digits, through the writer.
+inline std::string digits(const BigFloat& x, std::int32_t n) {
+  char* t = bigFloatToDecimalString(x, n);
+  std::string s = t;
+  checkedFree(t);
+  return s;
 }
 
 // a and b hold the same sign, limbs and exponent.
