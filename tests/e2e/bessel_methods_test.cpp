@@ -7,23 +7,11 @@
 #include <ostream>
 #include <string>
 
-#include "tests/e2e/host_runner.h"
+#include "tests/support/e2e_runner.h"
 
 namespace {
 
-struct Script {
-  const char* name;
-  std::string input;     // one method a line, its argument after a blank
-  std::string expected;  // tessan-host's standard output
-};
-
-std::ostream& operator<<(std::ostream& os, const Script& s) { return os << s.name; }
-
-std::string run(const std::string& input) {
-  HostRun r = runProgram(TESSAN_HOST_PROGRAM, {"--plugin", TESSAN_PLUGIN_FILE}, input);
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  return r.out;
-}
+using namespace tessan_test;
 
 // 2^1002, the smallest argument refused as too large, and 2^1001.
 const std::string kTwoTo1002 =
@@ -166,16 +154,15 @@ class BesselScript : public ::testing::TestWithParam<Script> {};
 
 TEST_P(BesselScript, PrintsExpectedOutput) {
   const Script& s = GetParam();
-  EXPECT_EQ(run(s.input), s.expected);
+  expectScript(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bessel, BesselScript, ::testing::ValuesIn(scripts),
-                         [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bessel, BesselScript, ::testing::ValuesIn(scripts), NameOfParam());
 
 // 2^1001 passes the argument test of every method that does not refuse it otherwise.
 TEST(BesselArgumentBound, TwoTo1001Passes) {
   for (const char* method : {"KxBesselJ", "KxSphericalBesselj"}) {
-    const std::string out = run(call(method, "1", kTwoTo1001));
+    const std::string out = hostOutput(call(method, "1", kTwoTo1001));
     EXPECT_EQ(out.find("message:"), std::string::npos) << method << "\n" << out;
   }
 }

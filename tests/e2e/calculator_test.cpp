@@ -6,17 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/host_runner.h"
+#include "tests/support/e2e_runner.h"
 
 namespace {
 
-struct Script {
-  const char* name;
-  std::string input;     // one method a line, its argument after a blank
-  std::string expected;  // tessan-host's standard output
-};
-
-std::ostream& operator<<(std::ostream& os, const Script& s) { return os << s.name; }
+using namespace tessan_test;
 
 std::string repeat(const std::string& line, int n) {
   std::string s;
@@ -82,13 +76,10 @@ class CalculatorScript : public ::testing::TestWithParam<Script> {};
 
 TEST_P(CalculatorScript, PrintsExpectedOutput) {
   const Script& s = GetParam();
-  HostRun run = runProgram(TESSAN_HOST_PROGRAM, {"--plugin", TESSAN_PLUGIN_FILE}, s.input);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out, s.expected);
+  expectScript(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calculator, CalculatorScript, ::testing::ValuesIn(scripts),
-                         [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calculator, CalculatorScript, ::testing::ValuesIn(scripts), NameOfParam());
 
 // y^x: every outcome of the power, settled before the stack moves.
 struct PowerCase {
@@ -133,7 +124,7 @@ std::vector<std::string> lines(const std::string& out) {
 TEST_P(PowerScript, SettlesTheOutcome) {
   const PowerCase& c = GetParam();
   std::string script = std::string("KxInput ") + c.y + "\nKxEnter\nKxInput " + c.x + "\nKxyTox\nKxRollD\n";
-  HostRun run = runProgram(TESSAN_HOST_PROGRAM, {"--plugin", TESSAN_PLUGIN_FILE}, script);
+  HostRun run = runHost({}, script);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   std::vector<std::string> out = lines(run.out);
   const std::string expected = c.expected;
@@ -151,7 +142,6 @@ TEST_P(PowerScript, SettlesTheOutcome) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calculator, PowerScript, ::testing::ValuesIn(powerCases),
-                         [](const ::testing::TestParamInfo<PowerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calculator, PowerScript, ::testing::ValuesIn(powerCases), NameOfParam());
 
 }  // namespace

@@ -5,23 +5,11 @@
 #include <ostream>
 #include <string>
 
-#include "tests/e2e/host_runner.h"
+#include "tests/support/e2e_runner.h"
 
 namespace {
 
-struct Script {
-  const char* name;
-  std::string input;     // one method a line, its argument after a blank
-  std::string expected;  // tessan-host's standard output
-};
-
-std::ostream& operator<<(std::ostream& os, const Script& s) { return os << s.name; }
-
-std::string run(const std::string& input) {
-  HostRun r = runProgram(TESSAN_HOST_PROGRAM, {"--plugin", TESSAN_PLUGIN_FILE}, input);
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  return r.out;
-}
+using namespace tessan_test;
 
 const Script scripts[] = {
     // Comparisons read the stored X: a pending entry is not looked at.
@@ -69,11 +57,10 @@ class CompareScript : public ::testing::TestWithParam<Script> {};
 
 TEST_P(CompareScript, PrintsExpectedOutput) {
   const Script& s = GetParam();
-  EXPECT_EQ(run(s.input), s.expected);
+  expectScript(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Compare, CompareScript, ::testing::ValuesIn(scripts),
-                         [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Compare, CompareScript, ::testing::ValuesIn(scripts), NameOfParam());
 
 // One integer-part method on an entry x, then KxChangeSignx: after a result it negates X;
 // after the refusal the entry is still pending, so it negates the entry (not the old X, 0).
@@ -140,13 +127,10 @@ TEST_P(IntegerScript, ShowsResultOrRefuses) {
   const std::string entry = std::string("X: ") + c.x + "\n";
   const std::string shown = c.shown;
   const bool refusal = shown == refused;
-  const std::string out = run(std::string("KxInput ") + c.x + "\n" + c.method + "\nKxChangeSignx\n");
+  const std::string out = hostOutput(std::string("KxInput ") + c.x + "\n" + c.method + "\nKxChangeSignx\n");
   EXPECT_EQ(out, entry + (refusal ? shown + "\n" + entry : "X: " + shown + "\n") + "X: " + c.negated + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Integer, IntegerScript, ::testing::ValuesIn(integerCases),
-                         [](const ::testing::TestParamInfo<IntegerCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Integer, IntegerScript, ::testing::ValuesIn(integerCases), NameOfParam());
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/host_runner.h"
+#include "tests/support/e2e_runner.h"
 
 namespace {
+
+using namespace tessan_test;
 
 // The declarations that the plugin must register, in order, byte for byte.
 const char* const expectedDeclarations[] = {
@@ -134,11 +136,6 @@ std::string startupTrace(const std::vector<std::string>& args) {
   return trace;
 }
 
-HostRun runHost(std::vector<std::string> args, const std::string& script) {
-  args.insert(args.begin(), {"--plugin", TESSAN_PLUGIN_FILE});
-  return runProgram(TESSAN_HOST_PROGRAM, args, script);
-}
-
 // One scenario: tessan-host's options and method arguments, its standard input, and what
 // it must print. With `trace`, --trace is added and the start-up trace (startupTrace) is
 // expected before `out`. `errContains` null: standard error must be empty.
@@ -223,8 +220,7 @@ TEST_P(HostScenario, PrintsExpectedOutput) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, HostScenario, ::testing::ValuesIn(scenarios),
-                         [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scenarios, HostScenario, ::testing::ValuesIn(scenarios), NameOfParam());
 
 TEST(Registration, RecordsInOrderAfterVersion) {
   HostRun run = runHost({"--trace"}, "");

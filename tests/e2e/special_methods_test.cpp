@@ -10,17 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/host_runner.h"
+#include "tests/support/e2e_runner.h"
 
 namespace {
 
-struct Script {
-  const char* name;
-  std::string input;     // one method a line, its argument after a blank
-  std::string expected;  // tessan-host's standard output
-};
-
-std::ostream& operator<<(std::ostream& os, const Script& s) { return os << s.name; }
+using namespace tessan_test;
 
 // The decimal digits of m * 2^k, for the entries that must be exact powers of two.
 std::string timesPowerOfTwo(unsigned m, int k) {
@@ -236,12 +230,9 @@ class SpecialMethodScript : public ::testing::TestWithParam<Script> {};
 
 TEST_P(SpecialMethodScript, PrintsExpectedOutput) {
   const Script& s = GetParam();
-  HostRun run = runProgram(TESSAN_HOST_PROGRAM, {"--plugin", TESSAN_PLUGIN_FILE}, s.input);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out, s.expected);
+  expectScript(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(SpecialMethods, SpecialMethodScript, ::testing::ValuesIn(scripts),
-                         [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SpecialMethods, SpecialMethodScript, ::testing::ValuesIn(scripts), NameOfParam());
 
 }  // namespace

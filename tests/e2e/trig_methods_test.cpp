@@ -5,23 +5,11 @@
 #include <ostream>
 #include <string>
 
-#include "tests/e2e/host_runner.h"
+#include "tests/support/e2e_runner.h"
 
 namespace {
 
-struct Script {
-  const char* name;
-  std::string input;     // one method a line, its argument after a blank
-  std::string expected;  // tessan-host's standard output
-};
-
-std::ostream& operator<<(std::ostream& os, const Script& s) { return os << s.name; }
-
-std::string run(const std::string& input) {
-  HostRun r = runProgram(TESSAN_HOST_PROGRAM, {"--plugin", TESSAN_PLUGIN_FILE}, input);
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  return r.out;
-}
+using namespace tessan_test;
 
 const Script scripts[] = {
     {"angle_mode_getter", "KxIsItRadianMode\nKxSetDegreeMode\nKxIsItRadianMode\nKxSetRadianMode\nKxIsItRadianMode\n",
@@ -62,11 +50,10 @@ class TrigScript : public ::testing::TestWithParam<Script> {};
 
 TEST_P(TrigScript, PrintsExpectedOutput) {
   const Script& s = GetParam();
-  EXPECT_EQ(run(s.input), s.expected);
+  expectScript(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Trig, TrigScript, ::testing::ValuesIn(scripts),
-                         [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Trig, TrigScript, ::testing::ValuesIn(scripts), NameOfParam());
 
 // One method on an entry x after the settings `setup`, then KxChangeSignx: after a result
 // it negates X; after a refusal the entry is still pending, so it negates the entry.
@@ -231,11 +218,10 @@ TEST_P(TrigMethod, ShowsResultOrRefuses) {
   const std::string shown = c.shown;
   const bool refusal = shown.rfind("message: ", 0) == 0;
   const std::string negated = c.negated != nullptr ? c.negated : negate(shown);
-  const std::string out = run(std::string(c.setup) + "KxInput " + c.x + "\n" + c.method + "\nKxChangeSignx\n");
+  const std::string out = hostOutput(std::string(c.setup) + "KxInput " + c.x + "\n" + c.method + "\nKxChangeSignx\n");
   EXPECT_EQ(out, entry + (refusal ? shown + "\n" + entry : "X: " + shown + "\n") + "X: " + negated + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Trig, TrigMethod, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<MethodCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Trig, TrigMethod, ::testing::ValuesIn(cases), NameOfParam());
 
 }  // namespace

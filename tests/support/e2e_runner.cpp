@@ -1,4 +1,4 @@
-#include "tests/e2e/host_runner.h"
+#include "tests/support/e2e_runner.h"
 
 #include <cstdio>
 #include <fstream>
@@ -95,6 +95,8 @@ int spawn(const std::string& program, const std::vector<std::string>& args, cons
 
 }  // namespace
 
+namespace tessan_test {
+
 HostRun runProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input) {
   static int runs = 0;
   std::string stem = "e2e-run-" + std::to_string(processId()) + "-" + std::to_string(++runs);
@@ -112,3 +114,16 @@ HostRun runProgram(const std::string& program, const std::vector<std::string>& a
   std::remove(errPath.c_str());
   return run;
 }
+
+HostRun runHost(std::vector<std::string> args, const std::string& input) {
+  args.insert(args.begin(), {"--plugin", TESSAN_PLUGIN_FILE});
+  return runProgram(TESSAN_HOST_PROGRAM, args, input);
+}
+
+std::string hostOutput(const std::string& input) {
+  const HostRun run = runHost({}, input);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return run.out;
+}
+
+}  // namespace tessan_test
