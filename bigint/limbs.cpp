@@ -9,6 +9,8 @@ int limbsCompare(const Limb* a, const Limb* b, std::size_t n) {
 }
 
 Limb limbsAdd(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb) {
+  assert(r == a || r + na <= a || a + na <= r);
+  assert(r == b || r + na <= b || b + nb <= r);
   assert(na >= nb);
   DoubleLimb carry = 0;
   std::size_t i = 0;
@@ -26,6 +28,8 @@ Limb limbsAdd(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t
 }
 
 Limb limbsSub(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t nb) {
+  assert(r == a || r + na <= a || a + na <= r);
+  assert(r == b || r + na <= b || b + nb <= r);
   assert(na >= nb);
   Limb borrow = 0;
   std::size_t i = 0;
@@ -43,6 +47,7 @@ Limb limbsSub(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t
 }
 
 Limb limbsMulLimb(Limb* r, const Limb* a, std::size_t n, Limb d) {
+  assert(r == a || r + n <= a || a + n <= r);
   DoubleLimb carry = 0;
   for (std::size_t i = 0; i < n; ++i) {
     carry += static_cast<DoubleLimb>(a[i]) * d;
@@ -53,6 +58,7 @@ Limb limbsMulLimb(Limb* r, const Limb* a, std::size_t n, Limb d) {
 }
 
 Limb limbsAddMulLimb(Limb* r, const Limb* a, std::size_t n, Limb d) {
+  assert(n == 0 || r + n <= a || a + n <= r);
   // r[i] + a[i] d + carry <= (2^32-1) + (2^32-1)^2 + (2^32-1) = 2^64 - 1: no overflow.
   DoubleLimb carry = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -64,6 +70,7 @@ Limb limbsAddMulLimb(Limb* r, const Limb* a, std::size_t n, Limb d) {
 }
 
 Limb limbsSubMulLimb(Limb* r, const Limb* a, std::size_t n, Limb d) {
+  assert(n == 0 || r + n <= a || a + n <= r);
   DoubleLimb carry = 0;  // product carry plus borrow
   for (std::size_t i = 0; i < n; ++i) {
     carry += static_cast<DoubleLimb>(a[i]) * d;
@@ -77,6 +84,7 @@ Limb limbsSubMulLimb(Limb* r, const Limb* a, std::size_t n, Limb d) {
 }
 
 Limb limbsShiftLeft(Limb* r, const Limb* a, std::size_t n, unsigned bits) {
+  assert(r >= a || r + n <= a);
   assert(bits > 0 && bits < 32);
   if (n == 0) return 0;
   Limb out = a[n - 1] >> (32 - bits);
@@ -86,6 +94,7 @@ Limb limbsShiftLeft(Limb* r, const Limb* a, std::size_t n, unsigned bits) {
 }
 
 Limb limbsShiftRight(Limb* r, const Limb* a, std::size_t n, unsigned bits) {
+  assert(r <= a || a + n <= r);
   assert(bits > 0 && bits < 32);
   if (n == 0) return 0;
   Limb out = a[0] << (32 - bits);
@@ -95,6 +104,7 @@ Limb limbsShiftRight(Limb* r, const Limb* a, std::size_t n, unsigned bits) {
 }
 
 Limb limbsDivLimb(Limb* q, const Limb* a, std::size_t n, Limb d) {
+  assert(q == a || q + n <= a || a + n <= q);
   assert(d != 0);
   DoubleLimb r = 0;
   while (n > 0) {
