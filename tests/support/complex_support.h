@@ -22,7 +22,15 @@ inline bool exactlyEqual(const Complex& a, const Complex& b) {
 }
 
 // The stored representation of both parts: "(re, im)", each as hex(BigFloat).
-inline std::string hex(const Complex& z) { return "(" + hex(z.re) + ", " + hex(z.im) + ")"; }
+// (Built piece by piece: a chain of + here trips a false -Wrestrict in some GCCs.)
+inline std::string hex(const Complex& z) {
+  std::string s = "(";
+  s += hex(z.re);
+  s += ", ";
+  s += hex(z.im);
+  s += ")";
+  return s;
+}
 
 // PrecisionFixture that starts every test at 6 limbs and 16 output digits.
 class ComplexFixture : public PrecisionFixture {
