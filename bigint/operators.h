@@ -5,8 +5,11 @@
 // write it, so a refused operation gives 0: x / 0 and x % 0 are 0, while x /= 0
 // leaves x as it was. A double operand becomes a BigInt first, through its "%.14e"
 // text truncated toward zero (bigint/double_conv.h): x + 2.7 adds 2, x * 0.5 is 0
-// and x / 0.5 is 0. An int operand of + - * / % meets the double forms, which hold
-// every int exactly. The remainder is non-negative: -7 % 3 is 2.
+// and x / 0.5 is 0. An int operand of + - * / has forms of its own, which give what
+// the double forms give for it (a double holds every int exactly) and keep BigInt
+// with int unambiguous beside the other number types' converting constructors. The
+// remainder is non-negative, modulo abs(m) for a divisor of either sign: -7 % 3 is 2
+// and 7 % -3 is 1.
 //
 // The operators with a double operand, ++ and -- are defined in tessan_bigfloat
 // (bigfloat/bigint_double.cpp); the rest in tessan_bigint.
@@ -64,6 +67,15 @@ BigInt operator-(double a, const BigInt& b);
 BigInt operator*(double a, const BigInt& b);
 BigInt operator/(double a, const BigInt& b);
 BigInt operator-(const BigInt& x);
+BigInt operator+(const BigInt& a, std::int32_t b);
+BigInt operator-(const BigInt& a, std::int32_t b);
+BigInt operator*(const BigInt& a, std::int32_t b);
+BigInt operator/(const BigInt& a, std::int32_t b);  // 0 for b = 0
+BigInt operator%(const BigInt& a, std::int32_t m);  // in 0 .. abs(m) - 1; 0 for m = 0
+BigInt operator+(std::int32_t a, const BigInt& b);
+BigInt operator-(std::int32_t a, const BigInt& b);
+BigInt operator*(std::int32_t a, const BigInt& b);
+BigInt operator/(std::int32_t a, const BigInt& b);
 
 BigInt operator&(const BigInt& a, const BigInt& b);
 BigInt operator|(const BigInt& a, const BigInt& b);
