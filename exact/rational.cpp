@@ -5,7 +5,9 @@
 #include <cstring>
 #include <iomanip>
 #include <iostream>
+#include <string>
 
+#include "bigfloat/decimal_in.h"
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
 #include "bigint/double_conv.h"
@@ -72,6 +74,7 @@ Rational& Rational::operator=(double d) {
 // ---- core ---------------------------------------------------------------------------------
 
 void rationalNormalize(Rational& r) {
+  if (r.den.size == 1 && r.den.limbs[0] == 1) return;  // gcd(num, 1) = 1
   BigInt g;
   bigIntGcd(g, r.num, r.den);
   // g = 0 only for 0/0, which stays; dividing by 1 changes nothing.
@@ -183,6 +186,81 @@ bool rationalPowBigInt(Rational& dest, const Rational& x, const BigInt& e) {
 
 // ---- text ---------------------------------------------------------------------------------
 
+namespace {
+
+// The largest decimal exponent (after the fraction digits are counted) that an
+// exponent form may carry: 10^1000000 has some 3.3 million bits, and its exact
+// power is formed in a second or so. A larger one is refused rather than built.
+constexpr std::int64_t kMaxExactDecimalExponent = 1000000;
+
+// The exponent field after "e": an optional sign and digits only.
+bool readExponent(const char* p, std::int64_t& value) {
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  if (*p < '0' || *p > '9') return false;
+  std::int64_t v = 0;
+  for (; *p != '\0'; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    if (v <= kMaxExactDecimalExponent) v = v * 10 + (*p - '0');
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
+// dest = m 10^e for an exponent form (a text with "e" or "E" that passes the decimal
+// number syntax check): the digits with the point removed are read exactly as m, and
+// e is the exponent field less the number of fraction digits.
+bool exactExponentForm(Rational& dest, const char* text) {
+  if (!checkNumberSyntax(text)) return false;
+  const std::size_t length = std::strlen(text);
+  char* digits = static_cast<char*>(checkedMalloc(length + 1));
+  std::size_t n = 0;
+  std::int64_t e = 0;
+  bool ok = true;
+  bool fraction = false;
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p == 'e' || *p == 'E') {
+      std::int64_t field = 0;
+      ok = readExponent(p + 1, field);
+      e += field;
+      break;
+    }
+    if (*p == '.') {
+      fraction = true;
+    } else {
+      digits[n++] = *p;
+      if (fraction) --e;
+    }
+  }
+  digits[n] = '\0';
+  ok = ok && e >= -kMaxExactDecimalExponent && e <= kMaxExactDecimalExponent && bigIntFromString(dest.num, digits);
+  checkedFree(digits);
+  if (!ok) return false;
+  BigInt ten(10), power;
+  bigIntPow(power, ten, static_cast<std::int32_t>(e < 0 ? -e : e));
+  if (e >= 0) {
+    bigIntMul(dest.num, dest.num, power);
+    dest.den = BigInt(1);
+  } else {
+    dest.den = static_cast<BigInt&&>(power);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool rationalFromIntegerText(Rational& dest, const char* text) {
+  if (text == nullptr) text = "";
+  if (std::strchr(text, 'e') != nullptr || std::strchr(text, 'E') != nullptr) {
+    if (exactExponentForm(dest, text)) return true;
+    dest.num = BigInt();
+    dest.den = BigInt(1);
+    return false;
+  }
+  dest.den = BigInt(1);
+  return bigIntFromString(dest.num, text);
+}
+
 bool rationalFromString(Rational& dest, const char* text) {
   if (text == nullptr) text = "";
   const std::size_t length = std::strlen(text);
@@ -193,15 +271,22 @@ bool rationalFromString(Rational& dest, const char* text) {
     char* numText = static_cast<char*>(checkedMalloc(head + 1));
     std::memcpy(numText, text, head);
     numText[head] = '\0';
-    ok = bigIntFromString(dest.num, numText);
+    Rational n;
+    ok = rationalFromIntegerText(n, numText);
     checkedFree(numText);
     if (ok) {
       if (slash == nullptr) {
-        dest.den = BigInt(1);
+        dest.num = static_cast<BigInt&&>(n.num);
+        dest.den = static_cast<BigInt&&>(n.den);
+        rationalNormalize(dest);
       } else {
         const char* denText = slash + 1;
-        ok = denText[0] != '\0' && bigIntFromString(dest.den, denText) && dest.den.size != 0;
+        Rational d;
+        ok = denText[0] != '\0' && rationalFromIntegerText(d, denText) && d.num.size != 0;
         if (ok) {
+          // (n.num / n.den) / (d.num / d.den); both den are positive.
+          bigIntMul(dest.num, n.num, d.den);
+          bigIntMul(dest.den, n.den, d.num);
           rationalNormalize(dest);
           moveSignToNumerator(dest);
         }
@@ -330,9 +415,14 @@ std::ostream& operator<<(std::ostream& os, const Rational& x) {
 }
 
 std::istream& operator>>(std::istream& is, Rational& x) {
-  char word[512];
-  word[0] = '\0';
-  is >> std::setw(512) >> word;
-  if (!rationalFromString(x, word)) std::cerr << "conversion error!" << std::endl;
+  std::string word;
+  is >> std::setw(511) >> word;
+  // A word with a NUL inside would read only up to it: refused as a whole.
+  const bool read = word.find('\0') == std::string::npos && rationalFromString(x, word.c_str());
+  if (!read) {
+    x.num = BigInt();
+    x.den = BigInt(1);
+    std::cerr << "conversion error!" << std::endl;
+  }
   return is;
 }

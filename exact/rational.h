@@ -83,9 +83,16 @@ bool rationalPow(Rational& dest, const Rational& x, std::int32_t n);
 // As rationalPow; false with dest untouched when e is outside -(2^31 - 1) .. 2^31 - 1.
 bool rationalPowBigInt(Rational& dest, const Rational& x, const BigInt& e);
 
-// Reads "n" or "n/d" (n and d as bigIntFromString reads integers; d not empty, not
-// zero). True on success, the value reduced with the sign on the numerator; else
-// false with dest = 0/1. A null text is the empty text.
+// One integer text as the readers of Rational and its polynomials take it: a text
+// without "e" or "E" is read by bigIntFromString (its integer part: "12.9" is 12),
+// den = 1. An exponent form ("1e100", "2.5e-3", "-4E+2") that passes the decimal
+// number syntax check has its exact value m 10^e (a negative e gives a fraction:
+// "2.5e-3" is 25/10000, not reduced); e after the fraction digits are counted must
+// lie within -10^6 .. 10^6. False with dest = 0/1 for a text that does not read.
+bool rationalFromIntegerText(Rational& dest, const char* text);
+// Reads "n" or "n/d" (n and d as rationalFromIntegerText reads them; d not empty,
+// not zero). True on success, the value n/d reduced with the sign on the numerator;
+// else false with dest = 0/1. A null text is the empty text.
 bool rationalFromString(Rational& dest, const char* text);
 // out = a new heap text (checkedMalloc) of x's text form; the caller frees it.
 void rationalToString(char*& out, const Rational& x);
@@ -148,6 +155,6 @@ Rational& operator/=(Rational& a, const BigInt& b);  // a unchanged for b = 0
 // Writes the text form (no end of line).
 std::ostream& operator<<(std::ostream& os, const Rational& x);
 // Reads one whitespace-delimited word of at most 511 characters and parses it; a
-// word that does not read writes "conversion error!" and an end of line to the
-// standard error stream and leaves x = 0/1.
+// word that does not read, or that holds a NUL, writes "conversion error!" and an
+// end of line to the standard error stream and leaves x = 0/1.
 std::istream& operator>>(std::istream& is, Rational& x);

@@ -268,7 +268,7 @@ TEST(Rational, FromString) {
   struct Case {
     const char* in;
     bool ok;
-    const char* want;
+    std::string want;
   };
   const Case cases[] = {
       {"4/6", true, "2|3"},
@@ -288,6 +288,25 @@ TEST(Rational, FromString) {
       {"1/2/3", false, "0|1"},
       {"7/-0", false, "0|1"},
       {"123456789012345678901234567890/-20", true, "-12345678901234567890123456789|2"},
+      // Exponent forms are exact: the power of ten is built, not rounded.
+      {"1e100", true, "1" + std::string(100, '0') + "|1"},
+      {"-4E+2", true, "-400|1"},
+      {"1.5e1", true, "15|1"},
+      {"-2.5E0", true, "-5|2"},
+      {"2.5e-3", true, "1|400"},
+      {"1e-2/3", true, "1|300"},
+      {"6/1.2e1", true, "1|2"},
+      {"3/1e-3", true, "3000|1"},
+      {"12.9/1", true, "12|1"},  // a plain text keeps its integer part
+      {"0e5", true, "0|1"},
+      {"1e1000", true, "1" + std::string(1000, '0') + "|1"},
+      {"1e1000001", false, "0|1"},  // beyond the exact range
+      {"10e-1000001", false, "0|1"},
+      {"1e", false, "0|1"},
+      {"1e2.5", false, "0|1"},
+      {"e5", false, "0|1"},
+      {"1 e2", false, "0|1"},
+      {"1/0e3", false, "0|1"},
   };
   for (const Case& c : cases) {
     Rational r(9, 7);
@@ -333,6 +352,16 @@ TEST(Rational, Streams) {
   in >> d;
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "conversion error!\n");
   EXPECT_EQ(fields(d), "0|1");
+
+  // A word with a NUL inside is refused whole, not read up to the NUL.
+  std::istringstream nul(std::string("12\0/3 5", 7));
+  Rational f(1, 2);
+  testing::internal::CaptureStderr();
+  nul >> f;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "conversion error!\n");
+  EXPECT_EQ(fields(f), "0|1");
+  nul >> f;
+  EXPECT_EQ(fields(f), "5|1");
 
   // A word longer than 511 characters is read in pieces of 511.
   const std::string digits(600, '7');
