@@ -9,6 +9,7 @@
 
 #include "bigfloat/decimal_in.h"
 #include "bigint/allocator.h"
+#include "bigint/bigint.h"
 #include "bigint/decimal.h"
 #include "bigint/double_conv.h"
 #include "bigint/integer_functions.h"
@@ -83,28 +84,112 @@ void rationalNormalize(Rational& r) {
   bigIntDiv(r.den, r.den, g);
 }
 
-void rationalAdd(Rational& dest, const Rational& a, const Rational& b) {
+namespace {
+
+bool isOne(const BigInt& x) { return x.size == 1 && x.limbs[0] == 1; }
+
+// Both operands keep the invariant as far as the fast forms rely on it: positive
+// denominators. The formulas that cancel common factors first give the same reduced
+// result as the full products reduced at the end, for reduced operands; any other
+// operand (0/0, a zero or negative denominator made by hand) takes the full
+// products, as the formulas stand.
+bool positiveDenominators(const Rational& a, const Rational& b) { return a.den.size > 0 && b.den.size > 0; }
+
+// a +- b by the full products, reduced once.
+void addFull(Rational& dest, const Rational& a, const Rational& b, bool subtract) {
   BigInt p, q, d;
   bigIntMul(p, a.num, b.den);
   bigIntMul(q, b.num, a.den);
   bigIntMul(d, a.den, b.den);
-  bigIntAdd(dest.num, p, q);
+  if (subtract)
+    bigIntSub(dest.num, p, q);
+  else
+    bigIntAdd(dest.num, p, q);
   dest.den = static_cast<BigInt&&>(d);
   rationalNormalize(dest);
 }
 
-void rationalSub(Rational& dest, const Rational& a, const Rational& b) {
-  BigInt p, q, d;
-  bigIntMul(p, a.num, b.den);
-  bigIntMul(q, b.num, a.den);
-  bigIntMul(d, a.den, b.den);
-  bigIntSub(dest.num, p, q);
+// a +- b with g = gcd(a.den, b.den) taken out first (for reduced a and b):
+// t = a.num (b.den / g) +- b.num (a.den / g); the result is (t / h) / ((a.den / g)
+// (b.den / h)) with h = gcd(t, g), already reduced.
+void addReduced(Rational& dest, const Rational& a, const Rational& b, bool subtract) {
+  BigInt g, p, q, t, d;
+  bigIntGcd(g, a.den, b.den);
+  if (isOne(g)) {
+    bigIntMul(p, a.num, b.den);
+    bigIntMul(q, b.num, a.den);
+    bigIntMul(d, a.den, b.den);
+    if (subtract)
+      bigIntSub(dest.num, p, q);
+    else
+      bigIntAdd(dest.num, p, q);
+    dest.den = static_cast<BigInt&&>(d);
+    return;
+  }
+  BigInt ad, bd, h;
+  bigIntDiv(ad, a.den, g);
+  bigIntDiv(bd, b.den, g);
+  bigIntMul(p, a.num, bd);
+  bigIntMul(q, b.num, ad);
+  if (subtract)
+    bigIntSub(t, p, q);
+  else
+    bigIntAdd(t, p, q);
+  bigIntGcd(h, t, g);
+  if (!isOne(h)) {
+    bigIntDiv(t, t, h);
+    bigIntDiv(bd, b.den, h);
+  } else {
+    bd = b.den;
+  }
+  bigIntMul(d, ad, bd);
+  if (t.size == 0) d = BigInt(1);
+  dest.num = static_cast<BigInt&&>(t);
   dest.den = static_cast<BigInt&&>(d);
-  rationalNormalize(dest);
+}
+
+// x / g, or x itself when g is 1.
+void divideOut(BigInt& dest, const BigInt& x, const BigInt& g) {
+  if (isOne(g))
+    dest = x;
+  else
+    bigIntDiv(dest, x, g);
+}
+
+}  // namespace
+
+void rationalAdd(Rational& dest, const Rational& a, const Rational& b) {
+  if (positiveDenominators(a, b))
+    addReduced(dest, a, b, false);
+  else
+    addFull(dest, a, b, false);
+}
+
+void rationalSub(Rational& dest, const Rational& a, const Rational& b) {
+  if (positiveDenominators(a, b))
+    addReduced(dest, a, b, true);
+  else
+    addFull(dest, a, b, true);
 }
 
 void rationalMul(Rational& dest, const Rational& a, const Rational& b) {
   BigInt n, d;
+  if (positiveDenominators(a, b)) {
+    // (a.num / g1)(b.num / g2) over (a.den / g2)(b.den / g1) with g1 = gcd(a.num,
+    // b.den), g2 = gcd(b.num, a.den): reduced for reduced operands.
+    BigInt g1, g2, x, y;
+    bigIntGcd(g1, a.num, b.den);
+    bigIntGcd(g2, b.num, a.den);
+    divideOut(x, a.num, g1);
+    divideOut(y, b.num, g2);
+    bigIntMul(n, x, y);
+    divideOut(x, a.den, g2);
+    divideOut(y, b.den, g1);
+    bigIntMul(d, x, y);
+    dest.num = static_cast<BigInt&&>(n);
+    dest.den = static_cast<BigInt&&>(d);
+    return;
+  }
   bigIntMul(n, a.num, b.num);
   bigIntMul(d, a.den, b.den);
   dest.num = static_cast<BigInt&&>(n);
@@ -115,6 +200,23 @@ void rationalMul(Rational& dest, const Rational& a, const Rational& b) {
 void rationalDiv(Rational& dest, const Rational& a, const Rational& b) {
   if (b.num.size == 0) return;
   BigInt n, d;
+  if (positiveDenominators(a, b)) {
+    // a * (b.den / b.num): g1 = gcd(a.num, b.num), g2 = gcd(b.den, a.den).
+    BigInt g1, g2, x, y;
+    bigIntGcd(g1, a.num, b.num);
+    bigIntGcd(g2, b.den, a.den);
+    divideOut(x, a.num, g1);
+    divideOut(y, b.den, g2);
+    bigIntMul(n, x, y);
+    divideOut(x, a.den, g2);
+    divideOut(y, b.num, g1);
+    bigIntMul(d, x, y);
+    dest.num = static_cast<BigInt&&>(n);
+    dest.den = static_cast<BigInt&&>(d);
+    moveSignToNumerator(dest);
+    if (dest.num.size == 0) dest.den = BigInt(1);
+    return;
+  }
   bigIntMul(n, a.num, b.den);
   bigIntMul(d, a.den, b.num);
   dest.num = static_cast<BigInt&&>(n);
@@ -140,19 +242,43 @@ void rationalDiv(Rational& dest, const BigInt& a, const Rational& b) { rationalD
 void rationalDiv(Rational& dest, const Rational& a, std::int32_t b) { rationalDiv(dest, a, Rational(b)); }
 void rationalDiv(Rational& dest, std::int32_t a, const Rational& b) { rationalDiv(dest, Rational(a), b); }
 
+namespace {
+
+// The sign of an bd - bn ad, the comparison of an/ad with bn/bd for positive ad, bd,
+// by the cross products; the signs and the bit lengths decide first where they can
+// (a product of numbers of i and j bits has i + j - 1 or i + j bits).
+int crossCompare(const BigInt& an, const BigInt& ad, const BigInt& bn, const BigInt& bd) {
+  const int sa = signOf(an), sb = signOf(bn);
+  if (sa != sb) return sa > sb ? 1 : -1;
+  if (sa == 0) return 0;
+  const std::int64_t left = static_cast<std::int64_t>(bigIntBitLength(an)) + bigIntBitLength(bd);
+  const std::int64_t right = static_cast<std::int64_t>(bigIntBitLength(bn)) + bigIntBitLength(ad);
+  if (left >= right + 2) return sa;
+  if (right >= left + 2) return -sa;
+  BigInt p, q;
+  bigIntMul(p, an, bd);
+  bigIntMul(q, bn, ad);
+  return bigIntCompare(p, q);
+}
+
+}  // namespace
+
 int rationalCompare(const Rational& a, const Rational& b) {
+  if (positiveDenominators(a, b)) return crossCompare(a.num, a.den, b.num, b.den);
   Rational d;
   rationalSub(d, a, b);
   return signOf(d.num);
 }
 
 int rationalCompare(const Rational& a, const BigInt& b) {
+  if (a.den.size > 0) return crossCompare(a.num, a.den, b, BigInt(1));
   Rational d;
   rationalSub(d, a, b);
   return signOf(d.num);
 }
 
 int rationalCompare(const Rational& a, std::int32_t b) {
+  if (a.den.size > 0) return crossCompare(a.num, a.den, BigInt(b), BigInt(1));
   Rational d;
   rationalSub(d, a, b);
   return signOf(d.num);
