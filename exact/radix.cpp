@@ -177,7 +177,7 @@ bool readDigits(DigitArray& out, const char* text, std::uint32_t base, std::size
 // move bits directly.
 
 // Runs of at most this many words go through the word at a time loops.
-constexpr std::size_t kWordLoopWords = 48;
+constexpr std::size_t kWordLoopWords = 32;
 
 // The number of bits of a digit of a power-of-two base, else 0.
 std::uint32_t powerOfTwoBits(std::uint32_t base) {

@@ -30,7 +30,7 @@
 // Every entry returns a new heap text from checkedMalloc that the caller frees with
 // checkedFree; the empty text means the input or the bases were rejected. No entry
 // changes the caller's text. A null text is taken as the empty text. None of the
-// conversions through BigFloat is re-entrant.
+// conversions is re-entrant (they use the scratch numbers of the arithmetic core).
 #pragma once
 
 #include <cstddef>
