@@ -3,9 +3,7 @@
 #include "exact/rational.h"
 
 #include <cstring>
-#include <iomanip>
 #include <iostream>
-#include <string>
 
 #include "bigfloat/decimal_in.h"
 #include "bigint/allocator.h"
@@ -14,6 +12,7 @@
 #include "bigint/double_conv.h"
 #include "bigint/integer_functions.h"
 #include "bigint/machine_int.h"
+#include "exact/stream_word.h"
 
 namespace {
 
@@ -541,10 +540,10 @@ std::ostream& operator<<(std::ostream& os, const Rational& x) {
 }
 
 std::istream& operator>>(std::istream& is, Rational& x) {
-  std::string word;
-  is >> std::setw(511) >> word;
+  char word[512];
+  const std::size_t n = readStreamWord(is, word, 511);
   // A word with a NUL inside would read only up to it: refused as a whole.
-  const bool read = word.find('\0') == std::string::npos && rationalFromString(x, word.c_str());
+  const bool read = std::memchr(word, '\0', n) == nullptr && rationalFromString(x, word);
   if (!read) {
     x.num = BigInt();
     x.den = BigInt(1);

@@ -5,11 +5,13 @@
 // numerator-denominator pair whose denominator is 0; operations on it follow the
 // formulas below and never fault, but their results carry no meaning.
 //
-// The core is destination first and the destination may be any operand. Sums,
-// differences and products form the full products and reduce once at the end; no
-// factor is cancelled beforehand. A division by zero returns without writing its
-// destination, so the by-value quotient is 0/1 and `/=` leaves its left operand.
-// Only rationalToBigFloat rounds.
+// The core is destination first and the destination may be any operand. Results are
+// the reduced fractions of the full products: sums and differences take the gcd of
+// the denominators out first, products and quotients the gcds across (numerator of
+// one, denominator of the other), which gives the same reduced result with smaller
+// numbers; operands whose denominator is not positive (0/0) take the full products.
+// A division by zero returns without writing its destination, so the by-value
+// quotient is 0/1 and `/=` leaves its left operand. Only rationalToBigFloat rounds.
 //
 // Text form: the numerator's decimal text, followed by "/" and the denominator's
 // when the denominator is not 1 ("3", "-7/2", "0").
@@ -70,7 +72,8 @@ void rationalDiv(Rational& dest, const BigInt& a, const Rational& b);
 void rationalDiv(Rational& dest, const Rational& a, std::int32_t b);
 void rationalDiv(Rational& dest, std::int32_t a, const Rational& b);
 
-// 1 if a > b, 0 if equal, -1 if a < b: the sign of the numerator of a - b.
+// 1 if a > b, 0 if equal, -1 if a < b: the sign of the numerator of a - b, found by
+// the signs, the bit lengths or the cross products a.num b.den and b.num a.den.
 int rationalCompare(const Rational& a, const Rational& b);
 int rationalCompare(const Rational& a, const BigInt& b);
 int rationalCompare(const Rational& a, std::int32_t b);

@@ -5,13 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iomanip>
 #include <iostream>
 #include <new>
-#include <string>
 
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
+#include "exact/stream_word.h"
 
 namespace {
 
@@ -215,10 +214,9 @@ std::ostream& operator<<(std::ostream& os, const RationalPolynomial& p) {
 }
 
 std::istream& operator>>(std::istream& is, RationalPolynomial& p) {
-  std::string word;
-  is >> std::setw(255) >> word;
+  char word[256];
+  const std::size_t n = readStreamWord(is, word, 255);
   // A word with a NUL inside would read only up to it: refused as a whole.
-  if (word.find('\0') != std::string::npos || !ratPolyFromText(p, word.c_str()))
-    std::cerr << "conversion error!" << std::endl;
+  if (std::memchr(word, '\0', n) != nullptr || !ratPolyFromText(p, word)) std::cerr << "conversion error!" << std::endl;
   return is;
 }
