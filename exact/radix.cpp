@@ -204,7 +204,9 @@ struct BasePowers {
   BigInt level[40];         // base^(chunk 2^i), made when first asked for
   std::size_t made = 0;
 
-  explicit BasePowers(std::uint32_t b) : base(b) {
+  BasePowers() = default;
+  void reset(std::uint32_t b) {
+    base = b;
     std::uint64_t w = b;
     chunk = 1;
     while (w * b < (std::uint64_t{1} << 32)) {
@@ -212,6 +214,7 @@ struct BasePowers {
       ++chunk;
     }
     word = static_cast<std::uint32_t>(w);
+    made = 0;
   }
   BasePowers(const BasePowers&) = delete;
   BasePowers& operator=(const BasePowers&) = delete;
@@ -233,6 +236,19 @@ struct BasePowers {
     return i;
   }
 };
+
+// The powers of the two bases used last, kept between calls: a conversion between
+// two bases uses one table for its way in and one for its way out.
+BasePowers& powersFor(std::uint32_t base) {
+  static BasePowers tables[2];
+  static int next = 0;
+  for (BasePowers& t : tables)
+    if (t.base == base) return t;
+  BasePowers& t = tables[next];
+  next = 1 - next;
+  t.reset(base);
+  return t;
+}
 
 // x = the value of the digits d[0..n) in base, most significant first.
 void digitsToBigIntRun(BigInt& x, const std::uint32_t* d, std::size_t n, BasePowers& powers) {
@@ -294,8 +310,7 @@ void digitsToBigInt(BigInt& x, const std::uint32_t* d, std::size_t n, std::uint3
     bigIntFromWords(x, w.d, words);
     return;
   }
-  BasePowers powers(base);
-  digitsToBigIntRun(x, d, n, powers);
+  digitsToBigIntRun(x, d, n, powersFor(base));
 }
 
 // out[0..count) = the digits of x (0 <= x < base^count), most significant first,
@@ -359,8 +374,7 @@ void bigIntToDigits(DigitArray& out, const BigInt& x, std::uint32_t base, std::s
       out.d[i] = static_cast<std::uint32_t>(v >> (at % 32)) & (base - 1);
     }
   } else {
-    BasePowers powers(base);
-    bigIntToDigitsRun(out.d, n, x, powers);
+    bigIntToDigitsRun(out.d, n, x, powersFor(base));
   }
   if (count == 0) {
     std::size_t lead = 0;
