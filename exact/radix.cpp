@@ -321,6 +321,16 @@ void bigIntToDigitsRun(std::uint32_t* out, std::size_t count, const BigInt& x, B
     for (std::size_t i = 0; i < count; ++i) out[i] = 0;
     return;
   }
+  // Leading zeros beyond x's own digits are written at once, so that the powers
+  // follow the size of x rather than of count.
+  const std::size_t own =
+      static_cast<std::size_t>(static_cast<double>(bigIntBitLength(x)) / std::log2(static_cast<double>(powers.base))) +
+      2;
+  if (own < count) {
+    for (std::size_t i = 0; i < count - own; ++i) out[i] = 0;
+    out += count - own;
+    count = own;
+  }
   if (n <= kWordLoopWords || count <= kWordLoopWords * powers.chunk) {
     DigitArray w;
     w.reserve(n);
