@@ -2,6 +2,7 @@
 // powers, text and the conversion to BigFloat.
 #include "exact/rational.h"
 
+#include <cmath>
 #include <cstring>
 #include <iostream>
 
@@ -243,6 +244,23 @@ void rationalDiv(Rational& dest, std::int32_t a, const Rational& b) { rationalDi
 
 namespace {
 
+// x = t 2^shiftOf(x) + (less than 2^shiftOf(x)) with t = the top 64 bits of abs(x)
+// (all of it when shorter); leading(x) is t as a double. x is not zero.
+std::int64_t shiftOf(const BigInt& x) {
+  const std::int64_t bits = bigIntBitLength(x);
+  return bits > 64 ? bits - 64 : 0;
+}
+
+double leading(const BigInt& x) {
+  const std::uint32_t n = bigIntLength(x);
+  const std::int64_t shift = shiftOf(x);
+  const std::uint32_t w = static_cast<std::uint32_t>(shift / 32), o = static_cast<std::uint32_t>(shift % 32);
+  auto limb = [&](std::uint32_t i) -> std::uint64_t { return i < n ? x.limbs[i] : 0u; };
+  std::uint64_t t = (limb(w) | limb(w + 1) << 32) >> o;
+  if (o != 0) t |= limb(w + 2) << (64 - o);
+  return static_cast<double>(t);
+}
+
 // The sign of an bd - bn ad, the comparison of an/ad with bn/bd for positive ad, bd,
 // by the cross products; the signs and the bit lengths decide first where they can
 // (a product of numbers of i and j bits has i + j - 1 or i + j bits).
@@ -254,6 +272,14 @@ int crossCompare(const BigInt& an, const BigInt& ad, const BigInt& bn, const Big
   const std::int64_t right = static_cast<std::int64_t>(bigIntBitLength(bn)) + bigIntBitLength(ad);
   if (left >= right + 2) return sa;
   if (right >= left + 2) return -sa;
+  // The leading bits: each factor as t 2^e with t its top 64 bits (cut off: relative
+  // error below 2^-63), t rounded to a double (2^-53), the two products and their
+  // ratio in doubles (2^-53 each): the ratio is known within 2^-50, so one that
+  // differs from 1 by more than 2^-40 decides.
+  const double ratio = std::ldexp(leading(an) * leading(bd) / (leading(bn) * leading(ad)),
+                                  static_cast<int>(shiftOf(an) + shiftOf(bd) - shiftOf(bn) - shiftOf(ad)));
+  if (ratio > 1.0 + 0x1p-40) return sa;
+  if (ratio < 1.0 - 0x1p-40) return -sa;
   BigInt p, q;
   bigIntMul(p, an, bd);
   bigIntMul(q, bn, ad);

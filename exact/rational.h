@@ -22,6 +22,9 @@
 
 #include "bigfloat/bigfloat.h"
 #include "bigint/bigint.h"
+// The BigInt operators come with Rational's: BigInt with int then meets its own exact
+// forms rather than the converting constructors of Rational and BigFloat.
+#include "bigint/operators.h"
 
 struct Rational {
   BigInt num;

@@ -230,6 +230,33 @@ TEST(Rational, Compare) {
   EXPECT_FALSE(!Rational(1, 9));
   EXPECT_EQ(fields(-Rational(2, 3)), "-2|3");
   EXPECT_EQ(fields(-Rational()), "0|1");
+  // Long operands: decided by the signs, the bit lengths, the leading bits, or the
+  // full cross products when the leading bits agree.
+  const BigInt two300 =
+      BigInt("2037035976334486086268445688409378161051468393665936250636140449354381299763336706183397376");
+  const BigInt three100 = BigInt("515377520732011331036461129765621272702107522001");
+  struct Case {
+    Rational a, b;
+    int want;
+  };
+  const Case cases[] = {
+      {Rational(two300 + 1, three100), Rational(two300, three100), 1},  // differ in the last bit
+      {Rational(two300, three100), Rational(two300 + 1, three100), -1},
+      {Rational(-(two300 + 1), three100), Rational(-two300, three100), -1},
+      {Rational(two300 * 3 + 1, three100 * 3), Rational(two300, three100), 1},
+      {Rational(two300 * 2 - 1, three100 * 2), Rational(two300, three100), -1},
+      {Rational(two300, three100), Rational(two300, three100), 0},
+      {Rational(two300, three100 + 1), Rational(two300, three100), -1},
+      {Rational(two300, 7), Rational(1, 2), 1},        // bit lengths
+      {Rational(two300, 7), Rational(-two300, 7), 1},  // signs
+      {Rational(), Rational(-1, 7), 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rationalCompare(c.a, c.b), c.want) << text(c.a) << " vs " << text(c.b);
+    EXPECT_EQ(rationalCompare(c.b, c.a), -c.want) << text(c.b) << " vs " << text(c.a);
+  }
+  EXPECT_EQ(rationalCompare(Rational(two300 + 1, BigInt(1)), two300), 1);
+  EXPECT_EQ(rationalCompare(Rational(two300, BigInt(3)), two300), -1);
 }
 
 TEST(Rational, Pow) {
