@@ -4,6 +4,7 @@
 //   rationalAdd         a + b, reduced fractions of D digits over D digits   peer mpq_add
 //   rationalMul         a * b                                                peer mpq_mul
 //   rationalCompare     a against b                                          peer mpq_cmp
+//   rationalCompareEq   a against an equal copy (the full cross products)    peer mpq_cmp
 //   rationalFromString  a text "n/d" of T digits in all, reduced             peer mpq_set_str + mpq_canonicalize
 //   rationalToString    the text of a fraction of T digits in all            peer mpq_get_str
 //   radixConvert 10>16  a decimal integer text of R digits to base 16        peer mpz_set_str + mpz_get_str
@@ -76,17 +77,17 @@ std::string ratText(const Rational& x) {
 }
 
 struct State {
-  Rational a, b, dest;
-  mpq_t qa, qb, qdest;
+  Rational a, b, c, dest;
+  mpq_t qa, qb, qc, qdest;
   std::string fractionText, radixText;
   mpz_t z;
   int cmpSink = 0;
   State() {
-    mpq_inits(qa, qb, qdest, nullptr);
+    mpq_inits(qa, qb, qc, qdest, nullptr);
     mpz_init(z);
   }
   ~State() {
-    mpq_clears(qa, qb, qdest, nullptr);
+    mpq_clears(qa, qb, qc, qdest, nullptr);
     mpz_clear(z);
   }
   State(const State&) = delete;
@@ -111,6 +112,7 @@ std::uint32_t limbsOf(const BigInt& x) { return bigIntLength(x); }
 void runAdd() { rationalAdd(st->dest, st->a, st->b); }
 void runMul() { rationalMul(st->dest, st->a, st->b); }
 void runCompare() { st->cmpSink += rationalCompare(st->a, st->b); }
+void runCompareEqual() { st->cmpSink += rationalCompare(st->a, st->c); }
 void runFromString() { rationalFromString(st->dest, st->fractionText.c_str()); }
 void runToString() {
   char* t = nullptr;
@@ -122,6 +124,7 @@ void runRadix36() { checkedFree(radixConvert(st->radixText.c_str(), 36, 10, 0, f
 void runMpqAdd() { mpq_add(st->qdest, st->qa, st->qb); }
 void runMpqMul() { mpq_mul(st->qdest, st->qa, st->qb); }
 void runMpqCmp() { st->cmpSink += mpq_cmp(st->qa, st->qb); }
+void runMpqCmpEqual() { st->cmpSink += mpq_cmp(st->qa, st->qc); }
 void runMpqSetStr() {
   mpq_set_str(st->qdest, st->fractionText.c_str(), 10);
   mpq_canonicalize(st->qdest);
@@ -147,6 +150,7 @@ Op ops[] = {
     {"rationalAdd", runAdd, "mpq_add"},
     {"rationalMul", runMul, "mpq_mul"},
     {"rationalCompare", runCompare, "mpq_cmp"},
+    {"rationalCompareEq", runCompareEqual, "mpq_cmp_eq"},
     {"rationalFromString", runFromString, "mpq_set_str"},
     {"rationalToString", runToString, "mpq_get_str"},
     {"radixConvert_10>16", runRadix16, "mpz_str_16"},
@@ -154,6 +158,7 @@ Op ops[] = {
     {"mpq_add", runMpqAdd, nullptr},
     {"mpq_mul", runMpqMul, nullptr},
     {"mpq_cmp", runMpqCmp, nullptr},
+    {"mpq_cmp_eq", runMpqCmpEqual, nullptr},
     {"mpq_set_str", runMpqSetStr, nullptr},
     {"mpq_get_str", runMpqGetStr, nullptr},
     {"mpz_str_16", runMpz16, nullptr},
@@ -179,6 +184,7 @@ void verify() {
   check("rationalMul", ratText(st->dest), gmpTake(mpq_get_str(nullptr, 10, st->qdest)));
   const int c = mpq_cmp(st->qa, st->qb);
   check("rationalCompare", std::to_string(rationalCompare(st->a, st->b)), std::to_string(c > 0 ? 1 : c < 0 ? -1 : 0));
+  check("rationalCompare equal", std::to_string(rationalCompare(st->a, st->c)), "0");
   runFromString();
   runMpqSetStr();
   check("rationalFromString", ratText(st->dest), gmpTake(mpq_get_str(nullptr, 10, st->qdest)));
@@ -217,6 +223,8 @@ int main(int argc, char** argv) {
   st = &state;
   makeFraction(state.a, state.qa, kRationalDigits);
   makeFraction(state.b, state.qb, kRationalDigits);
+  state.c = Rational(ratText(state.a).c_str());  // the same value in its own limbs
+  mpq_set(state.qc, state.qa);
   state.fractionText = digits(kTextDigits / 2) + "/" + digits(kTextDigits / 2);
   state.radixText = digits(kRadixDigits);
   verify();
