@@ -172,9 +172,9 @@ bool readDigits(DigitArray& out, const char* text, std::uint32_t base, std::size
 // target base are taken out again. Both directions divide and conquer over the powers
 // base^(c 2^i), where c digits fill one 32-bit word (base^c < 2^32): a run of digits
 // is split into a high part and a low part of c 2^i digits, value = high base^(c 2^i)
-// + low; the way out divides by the same power and converts quotient and remainder
-// apart. Short runs go through one word at a time. Bases that are powers of two
-// move bits directly.
+// + low; the way out divides by the same power (Barrett's method, with the power's
+// reciprocal kept beside it) and converts quotient and remainder apart. Short runs go through one word at a time. Bases
+// that are powers of two move bits directly.
 
 // Runs of at most this many words go through the word at a time loops.
 constexpr std::size_t kWordLoopWords = 32;
@@ -203,6 +203,8 @@ struct BasePowers {
   std::uint32_t word = 0;   // base^chunk, below 2^32 (65536 for base 65536)
   BigInt level[40];         // base^(chunk 2^i), made when first asked for
   std::size_t made = 0;
+  BigInt reciprocal[40];  // floor(2^(2 b) / level[i]), b the bit length of level[i]
+  std::size_t madeReciprocals = 0;
 
   BasePowers() = default;
   void reset(std::uint32_t b) {
@@ -215,6 +217,7 @@ struct BasePowers {
     }
     word = static_cast<std::uint32_t>(w);
     made = 0;
+    madeReciprocals = 0;
   }
   BasePowers(const BasePowers&) = delete;
   BasePowers& operator=(const BasePowers&) = delete;
@@ -228,6 +231,35 @@ struct BasePowers {
       ++made;
     }
     return level[i];
+  }
+  const BigInt& reciprocalAt(std::size_t i) {
+    while (madeReciprocals <= i) {
+      const BigInt& p = at(madeReciprocals);
+      BigInt power, one(1);
+      bigIntShiftLeftBits(power, one, 2 * static_cast<std::uint32_t>(bigIntBitLength(p)));
+      bigIntDiv(reciprocal[madeReciprocals], power, p);
+      ++madeReciprocals;
+    }
+    return reciprocal[i];
+  }
+  // q = floor(x / level[i]) and r = x - q level[i] for 0 <= x < level[i]^2, by
+  // Barrett's method with the reciprocal R above: with b the bit length of the
+  // power P, q0 = floor(floor(x / 2^(b - 1)) R / 2^(b + 1)) is at most two below
+  // the quotient, and the remainder is corrected by at most two subtractions.
+  void divMod(BigInt& q, BigInt& r, const BigInt& x, std::size_t i) {
+    const BigInt& p = at(i);
+    const BigInt& R = reciprocalAt(i);
+    const std::uint32_t b = static_cast<std::uint32_t>(bigIntBitLength(p));
+    BigInt t, product;
+    bigIntShiftRightBits(t, x, b - 1);
+    bigIntMul(product, t, R);
+    bigIntShiftRightBits(q, product, b + 1);
+    bigIntMul(product, q, p);
+    bigIntSub(r, x, product);
+    while (bigIntCompare(r, p) >= 0) {
+      bigIntSub(r, r, p);
+      bigIntAdd(q, q, BigInt(1));
+    }
   }
   // The largest i with chunk 2^i < n digits, for n > chunk.
   std::size_t splitLevel(std::size_t n) const {
@@ -356,7 +388,7 @@ void bigIntToDigitsRun(std::uint32_t* out, std::size_t count, const BigInt& x, B
   const std::size_t level = powers.splitLevel(count);
   const std::size_t low = static_cast<std::size_t>(powers.chunk) << level;
   BigInt q, r;
-  bigIntDivMod(q, r, x, powers.at(level));
+  powers.divMod(q, r, x, level);
   bigIntToDigitsRun(out, count - low, q, powers);
   bigIntToDigitsRun(out + (count - low), low, r, powers);
 }
