@@ -14,7 +14,7 @@
 #include "bigint/integer_functions.h"
 #include "bigint/machine_int.h"
 #include "bigfloat/bigint_text.h"
-#include "exact/stream_word.h"
+#include "bigint/stream_word.h"
 
 namespace {
 

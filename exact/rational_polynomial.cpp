@@ -12,7 +12,7 @@
 #include "bigint/decimal.h"
 #include "exact/text_splitter.h"
 #include "bigfloat/bigint_text.h"
-#include "exact/stream_word.h"
+#include "bigint/stream_word.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-// One whitespace-delimited word from a stream, as the stream extractions of Rational
-// and RationalPolynomial take it: the word and its length, so that a NUL inside the
-// word is seen.
+// One whitespace-delimited word from a stream, as the number types' stream
+// extractions take it: the word and its length, so that a NUL inside the word is seen.
 #pragma once
 
 #include <cstddef>
