@@ -190,6 +190,22 @@ char* bigIntToString(const BigInt& x) {
 
 void bigIntToStringOut(char*& out, const BigInt& x) { out = bigIntToString(x); }
 
+char* bigIntToStringByChunks(const BigInt& x) {
+  const std::uint32_t n = bigIntLength(x);
+  if (n > (SIZE_MAX - 10) / 16) outOfMemory();
+  char* text = static_cast<char*>(checkedMalloc(static_cast<std::size_t>(n) * 16 + 10));
+  if (n == 0) {
+    std::memcpy(text, "0", 2);
+    return text;
+  }
+  std::size_t pos = 0;
+  if (x.size < 0) text[pos++] = '-';
+  BigInt magnitude = bigIntAbs(x);
+  writeByChunks(text, pos, magnitude, 0);
+  text[pos] = '\0';
+  return text;
+}
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -320,6 +336,16 @@ void digitsToLimbs(BigInt& x, const char* s, std::size_t n) {
   bigIntMul(x, high, tenPower(j));
   bigIntAdd(x, x, low);
 }
+
+}  // namespace
+
+void bigIntFromDigitsByChunks(BigInt& x, const char* digits, std::size_t n) {
+  BigInt value;
+  digitsToLimbsByChunks(value, digits, n);
+  bigIntAssign(x, value);
+}
+
+namespace {
 
 // The hexadecimal digits of a decimal digit string without a leading zero, written
 // over s: the digits are read into limbs, then the limbs are written as hex digits,
