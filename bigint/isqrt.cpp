@@ -1,5 +1,7 @@
 // Integer square root and the perfect-square test.
 #include "bigint/integer_functions.h"
+
+#include <cmath>
 #include "bigint/isqrt.h"
 #include "bigint/thresholds.h"
 
@@ -57,24 +59,48 @@ void lowBits(BigInt& dest, const BigInt& a, std::uint32_t bits) {
   bigIntNormalize(dest);
 }
 
+// Sets x to the value v (below 2^64).
+void setWide(BigInt& x, std::uint64_t v) {
+  x.size = v == 0 ? 0 : (v >> 32) != 0 ? 2 : 1;
+  bigIntReserve(x);
+  if (x.size >= 1) x.limbs[0] = static_cast<std::uint32_t>(v);
+  if (x.size == 2) x.limbs[1] = static_cast<std::uint32_t>(v >> 32);
+}
+
+// s = floor(sqrt(n)), r = n - s^2 for n below 2^64: the double root, within a unit
+// or two of the integer root, corrected in integers.
+void sqrtRemWord(BigInt& s, BigInt& r, const BigInt& n) {
+  const std::uint32_t len = bigIntLength(n);
+  std::uint64_t v = len == 0 ? 0 : n.limbs[0];
+  if (len == 2) v |= static_cast<std::uint64_t>(n.limbs[1]) << 32;
+  const double d = std::sqrt(static_cast<double>(v));
+  std::uint64_t root = d >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<std::uint64_t>(d);
+  while (root * root > v) --root;
+  while (root < 0xFFFFFFFFu && (root + 1) * (root + 1) <= v) ++root;
+  setWide(s, root);
+  setWide(r, v - root * root);
+}
+
 // s = floor(sqrt(n)), r = n - s^2 for 2^(2m - 2) <= n < 2^(2m). With k = floor(m / 2)
 // and n = A 2^(2k) + a1 2^k + a0 (a1, a0 below 2^k): the root s' of A, which has
 // m - k >= k bits, with its remainder r' gives q = floor((r' 2^k + a1) / (2 s')) and
 // s = s' 2^k + q, r = (the division's remainder) 2^k + a0 - q^2. Since s' >= 2^(k-1)
 // this s is the root or one above it; the steps below make r >= 0 and r <= 2s, which
 // is exactly s = floor(sqrt(n)).
-void sqrtRemNormalized(BigInt& s, BigInt& r, const BigInt& n, std::uint32_t m) {
-  if (bigIntLength(n) < bigIntSqrtRecursiveLimbs || m < 4) {
-    bigIntSqrtNewton(s, n);
-    BigInt square;
-    bigIntSquare(square, s);
-    bigIntSub(r, n, square);
-    return;
-  }
-  const std::uint32_t k = m / 2;
+// Each level keeps its scratch numbers between calls; m halves from level to level,
+// so 32 levels cover every length.
+struct SqrtLevel {
   BigInt top, low, a1, a0, num, den, q, u, t;
+};
+
+void sqrtRemNormalized(BigInt& s, BigInt& r, const BigInt& n, std::uint32_t m, std::uint32_t depth) {
+  if (m <= 32) return sqrtRemWord(s, r, n);
+  static SqrtLevel levels[32];
+  SqrtLevel& L = levels[depth];
+  BigInt &top = L.top, &low = L.low, &a1 = L.a1, &a0 = L.a0, &num = L.num, &den = L.den, &q = L.q, &u = L.u, &t = L.t;
+  const std::uint32_t k = m / 2;
   bigIntShiftRightBits(top, n, 2 * k);
-  sqrtRemNormalized(s, r, top, m - k);
+  sqrtRemNormalized(s, r, top, m - k, depth + 1);
   lowBits(low, n, 2 * k);
   bigIntShiftRightBits(a1, low, k);
   lowBits(a0, low, k);
@@ -113,22 +139,27 @@ void bigIntSqrtRem(BigInt& s, BigInt& r, const BigInt& n) {
   }
   const std::uint32_t bits = static_cast<std::uint32_t>(bigIntBitLength(n));
   BigInt root, rem;
-  sqrtRemNormalized(root, rem, n, (bits + 1) / 2);
+  sqrtRemNormalized(root, rem, n, (bits + 1) / 2, 0);
   bigIntAssign(s, root);
   bigIntAssign(r, rem);
 }
 
-// Short numbers take Newton's iteration; from bigIntSqrtRecursiveLimbs on, the
-// recursive square root, whose cost is that of a few multiplications of the root's
-// length instead of one division of n per Newton step. Both give floor(sqrt(n)).
+// Numbers below 2^64 take the root of a double, corrected; from
+// bigIntSqrtRecursiveLimbs on, the recursive square root, whose cost is that of a few
+// multiplications of the root's length instead of one division of n per Newton
+// step. All give floor(sqrt(n)), as Newton's iteration does.
 void bigIntSqrt(BigInt& dest, const BigInt& n) {
+  static BigInt s, r;
   if (n.size < 0) return;
   if (n.size == 0) {
     bigIntSetZero(dest);
     return;
   }
-  if (bigIntLength(n) < bigIntSqrtRecursiveLimbs) return bigIntSqrtNewton(dest, n);
-  static BigInt s, r;
+  if (bigIntLength(n) < bigIntSqrtRecursiveLimbs) {  // below 2^64
+    static BigInt rem;
+    sqrtRemWord(s, rem, n);
+    return bigIntAssign(dest, s);
+  }
   bigIntSqrtRem(s, r, n);
   bigIntAssign(dest, s);
 }
