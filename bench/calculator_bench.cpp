@@ -15,7 +15,9 @@
 // method caches are made then; MPFR's caches are freed before its first call), and
 // the fastest of the calls that follow within a short time budget. Rows from
 // TESSAN_BENCH_ONCE_DIGITS digits on (default 30000) are run once: the first call is
-// the row. TESSAN_BENCH_MAX_DIGITS (default 30000) leaves out the larger sizes.
+// the row. TESSAN_BENCH_MAX_DIGITS (default 30000) leaves out the larger sizes, and
+// TESSAN_BENCH_SKIP lists rows left out as "name/digits" separated by commas (default
+// "Gamma/30000": its Stirling series at 30000 digits runs for far longer than the rest).
 // Every result is checked against MPFR: the texts must agree to all but the last
 // two digits shown, else the program stops with status 1.
 #include <gmp.h>
@@ -129,6 +131,17 @@ bool agrees(const Peer& p) {
   return ok;
 }
 
+bool skipped(const char* name, std::int32_t digits) {
+  const char* list = std::getenv("TESSAN_BENCH_SKIP");
+  if (list == nullptr) list = "Gamma/30000";
+  char row[64];
+  std::snprintf(row, sizeof row, "%s/%d", name, static_cast<int>(digits));
+  const std::size_t n = std::strlen(row);
+  for (const char* p = std::strstr(list, row); p != nullptr; p = std::strstr(p + 1, row))
+    if ((p == list || p[-1] == ',') && (p[n] == '\0' || p[n] == ',')) return true;
+  return false;
+}
+
 std::int32_t envDigits(const char* name, std::int32_t fallback) {
   const char* s = std::getenv(name);
   return s == nullptr || *s == '\0' ? fallback : static_cast<std::int32_t>(std::atoi(s));
@@ -153,6 +166,7 @@ int main() {
     const bool once = d >= onceFrom;
     const double budget = d <= 1000 ? 2e8 : 1e9;  // ns of repeated calls per row
     for (const Op& op : kOps) {
+      if (skipped(op.name, d)) continue;
       Peer peer(d);
       double t0 = cpuNanos();
       callOurs(op);
