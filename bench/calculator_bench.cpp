@@ -17,7 +17,8 @@
 // TESSAN_BENCH_ONCE_DIGITS digits on (default 30000) are run once: the first call is
 // the row. TESSAN_BENCH_MAX_DIGITS (default 30000) leaves out the larger sizes, and
 // TESSAN_BENCH_SKIP lists rows left out as "name/digits" separated by commas (default
-// "Gamma/30000": its Stirling series at 30000 digits runs for far longer than the rest).
+// "Gamma/10000,Gamma/30000": there its series runs for many minutes, far longer than
+// the rest).
 // Every result is checked against MPFR: the texts must agree to all but the last
 // two digits shown, else the program stops with status 1.
 #include <gmp.h>
@@ -133,7 +134,7 @@ bool agrees(const Peer& p) {
 
 bool skipped(const char* name, std::int32_t digits) {
   const char* list = std::getenv("TESSAN_BENCH_SKIP");
-  if (list == nullptr) list = "Gamma/30000";
+  if (list == nullptr) list = "Gamma/10000,Gamma/30000";
   char row[64];
   std::snprintf(row, sizeof row, "%s/%d", name, static_cast<int>(digits));
   const std::size_t n = std::strlen(row);

@@ -196,6 +196,9 @@ constexpr double kExponentMargin = 1e-9;
 bool quickExponent(const BigFloat& y, std::int32_t& e, std::int32_t& nearest, bool& reliable) {
   reliable = false;
   const std::uint32_t len = bigIntLength(y.mantissa);
+  // A mantissa with a zero top limb (never made by the arithmetic) is left to the
+  // logarithms.
+  if (len == 0 || y.mantissa.limbs[len - 1] == 0) return false;
   const std::uint32_t taken = len < 3 ? len : 3;
   double top = 0;
   for (std::uint32_t i = 0; i < taken; ++i) top = top * 4294967296.0 + y.mantissa.limbs[len - 1 - i];
