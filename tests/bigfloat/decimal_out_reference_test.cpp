@@ -3,10 +3,12 @@
 // P + 1 limbs, the half unit added to the integer and its digits laid out. The
 // formatter reads the estimate off the top limbs where it can; the texts must be the
 // same byte for byte, for random numbers over the whole exponent range and most of
-// all next to powers of ten and next to rounding boundaries.
+// all next to powers of ten and next to rounding boundaries. TESSAN_SEED picks the
+// seed, TESSAN_ITERS multiplies the cases.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -25,6 +27,15 @@
 #include "bigint/integer_functions.h"
 
 namespace {
+
+std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
+  const char* s = std::getenv(name);
+  if (s == nullptr || *s == '\0') return fallback;
+  return std::strtoull(s, nullptr, 0);
+}
+
+const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0xf0f0u);
+const std::uint64_t kCases = 300 * (envNumber("TESSAN_ITERS", 1) == 0 ? 1 : envNumber("TESSAN_ITERS", 1));
 
 std::string take(char* text) {
   std::string s(text);
@@ -146,11 +157,11 @@ class Numbers {
 };
 
 TEST(DecimalOutReference, RandomNumbersGiveTheReferenceText) {
-  Numbers src(0xf0f0);
+  Numbers src(kSeed);
   int failures = 0;
   for (const Setting& s : kSettings) {
     PrecisionGuard precision(s.limbs);
-    for (int i = 0; i < 300; ++i) {
+    for (std::uint64_t i = 0; i < kCases; ++i) {
       const BigFloat x = src.random();
       const std::string want = referenceFormat(x, s.digits);
       const std::string got = take(bigFloatToDecimalString(x, s.digits));
@@ -164,11 +175,11 @@ TEST(DecimalOutReference, RandomNumbersGiveTheReferenceText) {
 }
 
 TEST(DecimalOutReference, NumbersNextToPowersOfTen) {
-  Numbers src(0x1010);
+  Numbers src(kSeed + 1);
   int failures = 0;
   for (const Setting& s : kSettings) {
     PrecisionGuard precision(s.limbs);
-    for (int i = 0; i < 300; ++i) {
+    for (std::uint64_t i = 0; i < kCases; ++i) {
       const BigFloat x = src.nearPowerOfTen(s.digits);
       const std::string want = referenceFormat(x, s.digits);
       const std::string got = take(bigFloatToDecimalString(x, s.digits));
