@@ -2,6 +2,7 @@
 #include "bigint/integer_functions.h"
 
 #include <cmath>
+
 #include "bigint/isqrt.h"
 #include "bigint/thresholds.h"
 
@@ -145,9 +146,9 @@ void bigIntSqrtRem(BigInt& s, BigInt& r, const BigInt& n) {
 }
 
 // Numbers below 2^64 take the root of a double, corrected; from
-// bigIntSqrtRecursiveLimbs on, the recursive square root, whose cost is that of a few
-// multiplications of the root's length instead of one division of n per Newton
-// step. All give floor(sqrt(n)), as Newton's iteration does.
+// bigIntSqrtRecursiveLimbs limbs on, the recursive square root, whose cost is that of
+// a few multiplications of the root's length instead of one division of n per Newton
+// step; between the two, Newton's iteration. All give floor(sqrt(n)).
 void bigIntSqrt(BigInt& dest, const BigInt& n) {
   static BigInt s, r;
   if (n.size < 0) return;
@@ -155,11 +156,12 @@ void bigIntSqrt(BigInt& dest, const BigInt& n) {
     bigIntSetZero(dest);
     return;
   }
-  if (bigIntLength(n) < bigIntSqrtRecursiveLimbs) {  // below 2^64
-    static BigInt rem;
-    sqrtRemWord(s, rem, n);
+  const std::uint32_t len = bigIntLength(n);
+  if (len <= 2) {
+    sqrtRemWord(s, r, n);
     return bigIntAssign(dest, s);
   }
+  if (len < bigIntSqrtRecursiveLimbs) return bigIntSqrtNewton(dest, n);
   bigIntSqrtRem(s, r, n);
   bigIntAssign(dest, s);
 }

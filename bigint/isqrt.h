@@ -4,7 +4,8 @@
 #include "bigint/bigint.h"
 
 // dest = floor(sqrt(n)) by Newton's iteration from n >> floor(bits / 2), capped at
-// 10000 steps; n > 0. The method bigIntSqrt uses below bigIntSqrtRecursiveLimbs.
+// 10000 steps; n > 0. The method bigIntSqrt uses from 2^64 up to
+// bigIntSqrtRecursiveLimbs limbs (and the reference for the others).
 void bigIntSqrtNewton(BigInt& dest, const BigInt& n);
 
 // s = floor(sqrt(n)) and r = n - s^2 by the recursive square root with remainder

@@ -22,5 +22,6 @@ inline constexpr std::uint32_t decimalOutSplitLimbs = 40;
 // by 10^9 per chunk.
 inline constexpr std::uint32_t decimalInSplitChunks = 48;
 // bigIntSqrt: from this many limbs on, the recursive square root with remainder;
-// below it (n < 2^64), the corrected root of a double (both give floor(sqrt(n))).
+// below it Newton's iteration, and below 2^64 the corrected root of a double (all
+// give floor(sqrt(n))).
 inline constexpr std::uint32_t bigIntSqrtRecursiveLimbs = 3;

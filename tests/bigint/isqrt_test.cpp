@@ -1,7 +1,8 @@
-// The recursive integer square root against Newton's iteration, the method it leaves
-// to short numbers, on numbers biased to runs of zero and one bits at lengths on both
-// sides of the switch; and the defining property s^2 <= n < (s + 1)^2 checked with
-// the library's own products. Needs no peer library, so it runs in every build.
+// The integer square root (the corrected double root below 2^64, the recursive root
+// from bigIntSqrtRecursiveLimbs on) against Newton's iteration, the simple method,
+// on numbers biased to runs of zero and one bits at lengths on both sides of the
+// switches; and the defining property s^2 <= n < (s + 1)^2 checked with the
+// library's own products. Needs no peer library, so it runs in every build.
 #include <gtest/gtest.h>
 
 #include <cstdint>
