@@ -7,6 +7,7 @@
 #include "bigfloat/exp_log.h"
 #include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
+#include "bigfloat/trig.h"
 #include "special/incomplete_gamma.h"
 
 namespace {
@@ -18,6 +19,28 @@ constexpr double kGammaLimit = 86100000.0;
 constexpr double kSpougeFrom = 20000.0;
 // The point at which the lower and upper incomplete gamma functions are split.
 constexpr std::int32_t kSplit = 300;
+// Below this the reflection formula replaces the downward recurrence, whose 2 - n
+// divisions would take minutes near -86000000.
+constexpr double kReflectBelow = -20000.0;
+
+// Gamma(x) = pi / (sin(pi x) Gamma(1 - x)) for a non-integral x < -20000, at one guard
+// limb: 1 - x is exact there, and Gamma(1 - x) comes from Spouge's formula. sin(pi x)
+// is (-1)^n sin(pi f) with n = floor(x) and f = x - n in (0, 1) exact, and
+// sin(pi f) = sin(pi (1 - f)) is taken at the nearer of f and 1 - f, so that it keeps
+// its relative precision next to the poles.
+void reflectedGamma(BigFloat& dest, const BigFloat& x) {
+  PrecisionGuard guard(workingLimbs + 1);
+  const BigFloat one(1);
+  const BigFloat n = bigFloatFloorValue(x);
+  BigFloat f = x - n;
+  const BigFloat rest = one - f;
+  if (rest < f) f = rest;
+  BigFloat sine = bigFloatSinValue(bigFloatPiValue() * f);
+  if (!bigFloatIsEven(n)) sine = -sine;
+  BigFloat g;
+  realSpougeGamma(g, one - x);
+  dest = bigFloatPiValue() / (sine * g);
+}
 
 }  // namespace
 
@@ -38,6 +61,11 @@ void gammaFunction(BigFloat& dest, const BigFloat& x) {
   }
   if (bigFloatIsInteger(xc)) return;  // a pole: 0
   if (xc < -2147483648.0) return;     // the shift count does not fit: 0
+  if (xc < -kGammaLimit) return;      // 1 - x beyond Spouge's range: 0, as above the limit
+  if (xc < kReflectBelow) {
+    reflectedGamma(dest, xc);
+    return;
+  }
   PrecisionGuard guard(workingLimbs + 1);
   // Gamma(x) = Gamma(x + k) / (x (x + 1) ... (x + k - 1)) with 1 < x + k < 3.
   const std::int64_t n = bigFloatToInt(xc);
@@ -91,9 +119,9 @@ void gammaAtLeastOne(BigFloat& dest, const BigFloat& x) {
   // limbs shorter since it is about 2^-433 of the lower part.
   const BigFloat s = (x - BigFloat(n)) + 1.0;
   const std::int32_t p = workingLimbs;
-  const std::int32_t bigX = 20 * p;
+  const std::int64_t bigX = 20 * static_cast<std::int64_t>(p);  // no overflow at any precision
   if (bigX <= kSplit) {
-    lowerIncompleteGamma(dest, s, BigFloat(bigX));
+    lowerIncompleteGamma(dest, s, BigFloat(static_cast<std::int32_t>(bigX)));
   } else {
     const BigFloat split(kSplit);
     BigFloat g, upper;

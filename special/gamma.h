@@ -3,9 +3,10 @@
 // Integers n from 1 up give (n - 1)! as a product; other arguments from 1 to 20000
 // take Gamma of the fractional part moved into (1, 2) from the incomplete gamma
 // functions, then the upward recurrence; arguments above 20000 take Spouge's
-// approximation, whose parameter follows outputDigits; arguments below 1 are moved
-// up by the downward recurrence. The poles (0, -1, -2, ...), arguments above
-// 86100000 and non-integral arguments below -2^31 give 0. No flag is returned.
+// approximation, whose parameter follows outputDigits; arguments from -20000 to 1 are
+// moved up by the downward recurrence, and arguments below -20000 take the reflection
+// formula pi / (sin(pi x) Gamma(1 - x)) with Spouge's Gamma. The poles (0, -1, -2,
+// ...) and arguments beyond 86100000 in magnitude give 0. No flag is returned.
 //
 // Near 86100000 the power inside Spouge's formula lies above the 32-bit exponent
 // range; it is carried with its exponent wrapped modulo 2^32, and the product with
