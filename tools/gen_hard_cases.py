@@ -191,11 +191,52 @@ def ibeta_f(a, b, x):
     return mpmath.beta(a, b) - direct(b, a, 1 - x)
 
 
+def hankel_asymptotic(nu, x, kind):
+    """J or Y by Hankel's expansion, for x far above nu^2, where mpmath's series fail."""
+    mu = 4 * nu * nu
+    chi = x - (nu / 2 + mpf(1) / 4) * mpmath.pi
+    p = q = mpf(0)
+    term = mpf(1)
+    k = 0
+    eps = mpf(10) ** (-mp.dps - 5)
+    previous = None
+    while True:
+        if k % 2 == 0:
+            p += (-1) ** (k // 2) * term
+        else:
+            q += (-1) ** (k // 2) * term
+        k += 1
+        nxt = term * (mu - (2 * k - 1) ** 2) / (k * 8 * x)
+        if abs(nxt) < eps:
+            break
+        if previous is not None and abs(nxt) > abs(term):
+            raise ValueError("Hankel expansion diverges before it settles")
+        previous, term = term, nxt
+    f = mpmath.sqrt(2 / (mpmath.pi * x))
+    if kind == "j":
+        return f * (p * mpmath.cos(chi) - q * mpmath.sin(chi))
+    return f * (p * mpmath.sin(chi) + q * mpmath.cos(chi))
+
+
+def bessel_j(nu, x):
+    if abs(x) > 10000 and abs(x) > 100 * nu * nu:
+        if x < 0:  # integer order: J_n(-x) = (-1)^n J_n(x)
+            return (-1) ** int(nu) * hankel_asymptotic(nu, -x, "j")
+        return hankel_asymptotic(nu, x, "j")
+    return mpmath.besselj(nu, x, maxterms=10**6, maxprec=200000)
+
+
+def bessel_y(nu, x):
+    if x > 10000 and x > 100 * nu * nu:
+        return hankel_asymptotic(nu, x, "y")
+    return mpmath.bessely(nu, x, maxterms=10**6, maxprec=200000)
+
+
 def spherical(kind):
     def f(n, x):
         fac = mpmath.sqrt(mpmath.pi / x / 2)
         nu = n + mpf(1) / 2
-        return fac * {"j": mpmath.besselj, "y": mpmath.bessely, "i": mpmath.besseli, "k": mpmath.besselk}[kind](nu, x)
+        return fac * {"j": bessel_j, "y": bessel_y, "i": mpmath.besseli, "k": mpmath.besselk}[kind](nu, x)
 
     return f
 
@@ -269,7 +310,7 @@ def groups():
     g["fresnel"] = [Case("KxFresnelS", [x], mpmath.fresnels) for x in fr] + [
         Case("KxFresnelC", [x], mpmath.fresnelc) for x in fr]
     g["bessel_j"] = [
-        Case("KxBesselJ", [nu, x], mpmath.besselj)
+        Case("KxBesselJ", [nu, x], bessel_j)
         for nu, x in [
             ("0", "1e-30"), ("0", "2.404825557695773"), ("0", "1000000.5"), ("0", pow2(100, 1)),
             ("1", "1e30"), ("100", "1"), ("100", "100"), ("1000", "1000.5"), ("0.5", "100000"),
@@ -278,7 +319,7 @@ def groups():
         ]
     ]
     g["bessel_y"] = [
-        Case("KxBesselY", [nu, x], mpmath.bessely)
+        Case("KxBesselY", [nu, x], bessel_y)
         for nu, x in [
             ("0", "1e-30"), ("0", "0.8935769662791675"), ("1", "1000000.5"), ("2", "1e-10"),
             ("100", "1"), ("100", "100"), ("0.5", "30"), ("3", pow2(60, 1)), ("-3", "2"),
