@@ -408,3 +408,13 @@ TEST(Gamma, DownwardRecurrenceAboveMinusTwentyThousand) {
   EXPECT_STREQ(t, "2.442224753100543039241500040824240762156474780016e-77335");
   checkedFree(t);
 }
+
+// Output digits beyond those the working precision holds: Spouge's parameter stops at
+// the held digits (about 57 at 6 limbs) and the sum gets the limbs its cancellation
+// needs, so the value keeps the working precision instead of losing every digit to
+// the cancellation of 3700 terms. mpmath: Gamma(20002.5).
+TEST(Gamma, SpougeBeyondTheWorkingPrecision) {
+  Settings s(6, 3000);
+  const BigFloat ref = text("5.14597489810355788206754273479151283420299004644948058037192e77343", 6);
+  EXPECT_LT(log2RelErr(gammaFunctionValue(BigFloat("20002.5")), ref), -150.0);
+}
