@@ -9,8 +9,9 @@
 // auxiliary functions f and g from their divergent series, at the working precision;
 // from |x| = 2^48 up the angle t is reduced exactly (x^2 mod 4) before it is rounded.
 // Below |x| = 2^-(2^29 - 16m - 64), where the series' terms would leave the exponent
-// range, the leading terms C = x and S = pi x^3 / 6. Both integrals are odd. The result may be the same object as x.
-// The routines change the working precision while they run (restored before they return) and are not re-entrant.
+// range, the leading terms C = x and S = pi x^3 / 6. Both integrals are odd. The
+// result may be the same object as x. The routines change the working precision while
+// they run (restored before they return) and are not re-entrant.
 #ifndef TESSAN_SPECIAL_FRESNEL_H
 #define TESSAN_SPECIAL_FRESNEL_H
 

@@ -1,7 +1,7 @@
 #include "special/gamma.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "bigfloat/decimal_in.h"
@@ -70,7 +70,6 @@ void gammaFunction(BigFloat& dest, const BigFloat& x) {
     return;
   }
   if (bigFloatIsInteger(xc)) return;  // a pole: 0
-  if (xc < -2147483648.0) return;     // the shift count does not fit: 0
   if (xc < -kGammaLimit) return;      // 1 - x beyond Spouge's range: 0, as above the limit
   if (xc < kReflectBelow) {
     reflectedGamma(dest, xc);
