@@ -287,7 +287,7 @@ def groups():
             ("0.5", "0.5"), ("1e-20", "1"), ("1e-20", "1e-20"), ("1000.5", "1000.25"),
             ("1000000", "1000000"), ("10000000", "0.5"), ("10000000", "10000000"),
             ("0.001", "10000000"), ("3", "1e-30"), ("10000000", "1e-7"), ("100.5", "0.5"),
-            ("25000.5", "0.75"),
+            ("25000.5", "0.75"), ("1e-300", "1e-300"), ("12000000", "0.001"), ("0.999999999999", "1e-12"),
         ]
     ]
     g["ibeta"] = [
@@ -297,6 +297,8 @@ def groups():
             ("100", "100", "0.5"), ("1000", "1000", "0.51"), ("1e-10", "1e-10", "0.5"),
             ("30", "0.5", "0.999"), ("5", "5", "1"), ("1000.5", "2.5", "0.9"),
             ("0.001", "1000", "0.001"), ("50", "50", "0.1"), ("20000.5", "30000.25", "0.4"),
+            ("5", "5", "0.9999999999"), ("2000", "1", "0.5"), ("1e-10", "5", "1e-300"), ("0.5", "30", "0.999999"),
+            ("100", "0.01", "0.99"),
         ]
     ]
     g["erf"] = [Case("Kxerf", [x], mpmath.erf) for x in [
@@ -400,6 +402,12 @@ EXTRA = {
     "bernoulli": [(100, 60, Case("KxBernoulli", ["200"], mpmath.bernoulli)),
                   (400, 300, Case("KxBernoulli", ["1000"], mpmath.bernoulli)),
                   (32, 16, Case("KxBernoulli", ["1000"], mpmath.bernoulli))],
+    # Internal digits equal to the output digits: only the working precision's two guard
+    # limbs stand between the method's losses and the shown digits.
+    "gamma": [(d, d, Case("KxxFactorial", [x], factorial_f))
+              for d in (16, 50, 200) for x in ("-85999999.5", "1000000.375", "19999.5", "-19999.5", "86000000")],
+    "lnfact": [(d, d, Case("KxLnxFactorial", [x], lnfact_f))
+               for d in (16, 50, 200) for x in ("1e-60", dy(2**80 + 1, 80), "10000001", "1e300")],
     # Arguments whose angle pi x^2 / 2 needs more bits than the working precision has.
     "fresnel": [(100, 100, Case("KxFresnelS", [pow2(224, 1)], mpmath.fresnels)),
                 (100, 100, Case("KxFresnelC", [dy(2**230 + 3, 2)], mpmath.fresnelc)),
