@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "bigint/bigint.h"
+#include "bigint/limbs.h"
 
 // Sets x's size to n limbs (non-negative) with grow-only sizing; contents undefined.
 inline void bigIntReserveLimbs(BigInt& x, std::uint32_t n) {
@@ -35,3 +36,15 @@ void bigIntMulToScratch(BigInt& p, const BigInt& a, const BigInt& b);
 // Strips zero top limbs of a non-negative scratch number, gives it the sign
 // `negative` asks for and assigns it to dest.
 void bigIntFinish(BigInt& dest, BigInt& scratch, bool negative);
+
+// ---- word-level multiplication (limbs.h words) ----------------------------------------
+
+// r[0..na+nb) = a b for na, nb >= 1; r overlaps neither operand. Schoolbook, Karatsuba
+// or Toom-3 by the thresholds; the working space is a grow-only buffer of its own.
+void wordsMul(Word* r, const Word* a, std::size_t na, const Word* b, std::size_t nb);
+// r[0..2n) = a^2 for n >= 1; r does not overlap a.
+void wordsSqr(Word* r, const Word* a, std::size_t n);
+// The schoolbook rows alone: r[0..na+nb) = a b for na >= nb >= 1.
+void wordsMulBasecase(Word* r, const Word* a, std::size_t na, const Word* b, std::size_t nb);
+// The schoolbook square alone: r[0..2n) = a^2 for n >= 1.
+void wordsSqrBasecase(Word* r, const Word* a, std::size_t n);

@@ -1,5 +1,7 @@
 #include "bigint/limbs.h"
 
+#include <cstring>
+
 int limbsCompare(const Limb* a, const Limb* b, std::size_t n) {
   while (n > 0) {
     --n;
@@ -128,4 +130,156 @@ Limb limbsResolveColumns(Limb* r, const DoubleLimb* lo, const DoubleLimb* hi, st
     carry >>= 32;
   }
   return static_cast<Limb>(carry + (n > 0 ? hi[n - 1] : 0));
+}
+
+// ---- word kernels -------------------------------------------------------------------
+
+void wordsFromLimbs(Word* w, const Limb* l, std::size_t nl) {
+  const std::size_t nw = wordsForLimbs(nl);
+  if (nw == 0) return;
+  w[nw - 1] = 0;
+  std::memcpy(w, l, nl * sizeof(Limb));  // limbs and words are both least significant first
+}
+
+void wordsToLimbs(Limb* l, const Word* w, std::size_t nl) { std::memcpy(l, w, nl * sizeof(Limb)); }
+
+int wordsCompare(const Word* a, const Word* b, std::size_t n) {
+  while (n > 0) {
+    --n;
+    if (a[n] != b[n]) return a[n] > b[n] ? 1 : -1;
+  }
+  return 0;
+}
+
+Word wordsAddN(Word* r, const Word* a, const Word* b, std::size_t n) {
+  Word c = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Word s = a[i] + c;
+    c = s < c;
+    const Word t = s + b[i];
+    c += t < s;
+    r[i] = t;
+  }
+  return c;
+}
+
+Word wordsSubN(Word* r, const Word* a, const Word* b, std::size_t n) {
+  Word c = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Word ai = a[i], bi = b[i];
+    const Word t = ai - bi;
+    const Word c1 = ai < bi;
+    r[i] = t - c;
+    c = c1 + (t < c);
+  }
+  return c;
+}
+
+Word wordsIncrement(Word* r, std::size_t n, Word c) {
+  for (std::size_t i = 0; i < n && c != 0; ++i) {
+    r[i] += c;
+    c = r[i] < c;
+  }
+  return c;
+}
+
+Word wordsDecrement(Word* r, std::size_t n, Word c) {
+  for (std::size_t i = 0; i < n && c != 0; ++i) {
+    const Word t = r[i];
+    r[i] = t - c;
+    c = t < c;
+  }
+  return c;
+}
+
+Word wordsAdd(Word* r, const Word* a, std::size_t na, const Word* b, std::size_t nb) {
+  assert(na >= nb);
+  Word c = wordsAddN(r, a, b, nb);
+  if (r != a) std::memmove(r + nb, a + nb, (na - nb) * sizeof(Word));
+  return wordsIncrement(r + nb, na - nb, c);
+}
+
+Word wordsSub(Word* r, const Word* a, std::size_t na, const Word* b, std::size_t nb) {
+  assert(na >= nb);
+  Word c = wordsSubN(r, a, b, nb);
+  if (r != a) std::memmove(r + nb, a + nb, (na - nb) * sizeof(Word));
+  return wordsDecrement(r + nb, na - nb, c);
+}
+
+Word wordsMul1(Word* r, const Word* a, std::size_t n, Word d) {
+  Word c = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const DoubleWord t = static_cast<DoubleWord>(a[i]) * d + c;
+    r[i] = static_cast<Word>(t);
+    c = static_cast<Word>(t >> wordBits);
+  }
+  return c;
+}
+
+Word wordsAddMul1(Word* r, const Word* a, std::size_t n, Word d) {
+  // r[i] + a[i] d + c <= (B - 1) + (B - 1)^2 + (B - 1) = B^2 - 1: no overflow.
+  Word c = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const DoubleWord t = static_cast<DoubleWord>(a[i]) * d + r[i] + c;
+    r[i] = static_cast<Word>(t);
+    c = static_cast<Word>(t >> wordBits);
+  }
+  return c;
+}
+
+Word wordsSubMul1(Word* r, const Word* a, std::size_t n, Word d) {
+  Word c = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const DoubleWord t = static_cast<DoubleWord>(a[i]) * d + c;
+    const Word lo = static_cast<Word>(t);
+    const Word ri = r[i];
+    r[i] = ri - lo;
+    c = static_cast<Word>(t >> wordBits) + (ri < lo);
+  }
+  return c;
+}
+
+Word wordsShiftLeft(Word* r, const Word* a, std::size_t n, unsigned bits) {
+  assert(bits > 0 && bits < wordBits);
+  if (n == 0) return 0;
+  const Word out = a[n - 1] >> (wordBits - bits);
+  for (std::size_t i = n - 1; i > 0; --i) r[i] = (a[i] << bits) | (a[i - 1] >> (wordBits - bits));
+  r[0] = a[0] << bits;
+  return out;
+}
+
+Word wordsShiftRight(Word* r, const Word* a, std::size_t n, unsigned bits) {
+  assert(bits > 0 && bits < wordBits);
+  if (n == 0) return 0;
+  const Word out = a[0] << (wordBits - bits);
+  for (std::size_t i = 0; i + 1 < n; ++i) r[i] = (a[i] >> bits) | (a[i + 1] << (wordBits - bits));
+  r[n - 1] = a[n - 1] >> bits;
+  return out;
+}
+
+Word wordsDivWide(Word hi, Word lo, Word d, Word* rem) {
+  assert(hi < d);
+#if defined(__x86_64__) && defined(__SIZEOF_INT128__)
+  Word q, r;
+  __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d));
+  *rem = r;
+  return q;
+#elif defined(__i386__) && !defined(__SIZEOF_INT128__)
+  Word q, r;
+  __asm__("divl %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d));
+  *rem = r;
+  return q;
+#else
+  const DoubleWord n = (static_cast<DoubleWord>(hi) << wordBits) | lo;
+  *rem = static_cast<Word>(n % d);
+  return static_cast<Word>(n / d);
+#endif
+}
+
+unsigned wordLeadingZeros(Word w) {
+  assert(w != 0);
+  if constexpr (sizeof(Word) == 8)
+    return static_cast<unsigned>(__builtin_clzll(w));
+  else
+    return static_cast<unsigned>(__builtin_clz(w));
 }
