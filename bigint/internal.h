@@ -48,3 +48,12 @@ void wordsSqr(Word* r, const Word* a, std::size_t n);
 void wordsMulBasecase(Word* r, const Word* a, std::size_t na, const Word* b, std::size_t nb);
 // The schoolbook square alone: r[0..2n) = a^2 for n >= 1.
 void wordsSqrBasecase(Word* r, const Word* a, std::size_t n);
+
+// ---- word-level division --------------------------------------------------------------
+
+// Long division of a[0..m) by b[0..n), m >= n >= 1, b's top bit set: q[0..m-n) and the
+// returned top quotient word (0 or 1); the remainder is left in a[0..n).
+Word wordsDivBasecase(Word* q, Word* a, std::size_t m, const Word* b, std::size_t n);
+// The same by divide and conquer above the threshold: q[0..m-n] (the top word 0 or 1),
+// the remainder in a[0..n). q overlaps neither a nor b.
+void wordsDivRem(Word* q, Word* a, std::size_t m, const Word* b, std::size_t n);
