@@ -14,12 +14,29 @@ Limb limbsAdd(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t
   assert(na >= nb);
   DoubleLimb carry = 0;
   std::size_t i = 0;
+#if defined(__SIZEOF_INT128__)
+  // Two limbs at a time as one 64-bit word (the same sum, half the carry chain).
+  for (; i + 2 <= nb; i += 2) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    const unsigned __int128 t = static_cast<unsigned __int128>(x) + y + carry;
+    const std::uint64_t lo = static_cast<std::uint64_t>(t);
+    std::memcpy(r + i, &lo, sizeof lo);
+    carry = static_cast<DoubleLimb>(t >> 64);
+  }
+#endif
   for (; i < nb; ++i) {
     carry += static_cast<DoubleLimb>(a[i]) + b[i];
     r[i] = static_cast<Limb>(carry);
     carry >>= 32;
   }
   for (; i < na; ++i) {
+    if (carry == 0) {
+      // Nothing more to carry: the rest is a copy (none when r is a).
+      if (r != a) std::memmove(r + i, a + i, (na - i) * sizeof(Limb));
+      return 0;
+    }
     carry += a[i];
     r[i] = static_cast<Limb>(carry);
     carry >>= 32;
