@@ -229,7 +229,8 @@ void storeRounded(BigFloat& dest, const Limb* s, std::uint32_t n, std::int32_t e
     const Limb* src = s + (from - 1);
     for (std::uint32_t i = 0; i < len; ++i) r[i] = (src[i + 1] << z) | (src[i] >> (32 - z));
   } else if (r != s + from) {
-    std::memmove(r, s + from, static_cast<std::size_t>(len) * sizeof(Limb));
+    const Limb* src = s + from;  // at or above r when they share a buffer
+    for (std::uint32_t i = 0; i < len; ++i) r[i] = src[i];
   }
   if (roundUp) {
     for (std::uint32_t i = 0; i < len; ++i)
@@ -272,7 +273,7 @@ void addOrSub(BigFloat& dest, const BigFloat& a, const BigFloat& b, bool subtrac
   const Limb* hl = h.mantissa.limbs;
   const Limb carryOut = bits != 0 ? hl[nh - 1] >> (32 - bits) : 0;
   const std::uint32_t g = nh + (carryOut != 0 ? 1 : 0);  // H's length after the bit shift
-  std::uint64_t up = 0, cut = 0;  // zero limbs put below H, limbs cut from the bottom of L
+  std::uint64_t up = 0, cut = 0;                         // zero limbs put below H, limbs cut from the bottom of L
   if (limbs > 0) {
     const std::int64_t p = workingLimbs;
     if (static_cast<std::int64_t>(g) >= p) {
@@ -283,7 +284,8 @@ void addOrSub(BigFloat& dest, const BigFloat& a, const BigFloat& b, bool subtrac
       cut = limbs - up;
     }
   }
-  const std::int32_t e = expFromInt64(static_cast<std::int64_t>(h.exponent) - bits - 32 * static_cast<std::int64_t>(up));
+  const std::int32_t e =
+      expFromInt64(static_cast<std::int64_t>(h.exponent) - bits - 32 * static_cast<std::int64_t>(up));
   const std::uint32_t nx = g + static_cast<std::uint32_t>(up);
   const std::uint32_t ny = cut >= nl ? 0 : nl - static_cast<std::uint32_t>(cut);
   const Limb* y = l.mantissa.limbs + (ny == 0 ? 0 : cut);
@@ -347,8 +349,9 @@ void bigFloatMul(BigFloat& dest, const BigFloat& a, const BigFloat& b) {
   // The exact product is formed and rounded in a scratch number, so a destination of
   // steady length is written without a new buffer.
   static BigFloat product;
+  const std::int32_t e = expAdd(a.exponent, b.exponent);
   bigIntMulToScratch(product.mantissa, a.mantissa, b.mantissa);
-  product.exponent = expAdd(a.exponent, b.exponent);
+  product.exponent = e;
   bigFloatRoundToPrecision(product);
   bigFloatAssign(dest, product);
 }

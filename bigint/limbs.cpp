@@ -152,13 +152,28 @@ Limb limbsResolveColumns(Limb* r, const DoubleLimb* lo, const DoubleLimb* hi, st
 // ---- word kernels -------------------------------------------------------------------
 
 void wordsFromLimbs(Word* w, const Limb* l, std::size_t nl) {
-  const std::size_t nw = wordsForLimbs(nl);
-  if (nw == 0) return;
-  w[nw - 1] = 0;
-  std::memcpy(w, l, nl * sizeof(Limb));  // limbs and words are both least significant first
+#if defined(__SIZEOF_INT128__)
+  // Loops rather than memcpy: the operands are often a few limbs long.
+  std::size_t i = 0;
+  for (; 2 * i + 1 < nl; ++i) w[i] = l[2 * i] | (static_cast<Word>(l[2 * i + 1]) << 32);
+  if (2 * i < nl) w[i] = l[2 * i];
+#else
+  for (std::size_t i = 0; i < nl; ++i) w[i] = l[i];
+#endif
 }
 
-void wordsToLimbs(Limb* l, const Word* w, std::size_t nl) { std::memcpy(l, w, nl * sizeof(Limb)); }
+void wordsToLimbs(Limb* l, const Word* w, std::size_t nl) {
+#if defined(__SIZEOF_INT128__)
+  std::size_t i = 0;
+  for (; 2 * i + 1 < nl; ++i) {
+    l[2 * i] = static_cast<Limb>(w[i]);
+    l[2 * i + 1] = static_cast<Limb>(w[i] >> 32);
+  }
+  if (2 * i < nl) l[2 * i] = static_cast<Limb>(w[i]);
+#else
+  for (std::size_t i = 0; i < nl; ++i) l[i] = w[i];
+#endif
+}
 
 int wordsCompare(const Word* a, const Word* b, std::size_t n) {
   while (n > 0) {

@@ -28,7 +28,7 @@ inline constexpr std::size_t sqrToom3Words = 130;
 // long) are divided by divide and conquer, shorter ones by schoolbook long division.
 inline constexpr std::size_t divDivideConquerWords = 40;
 #else
-inline constexpr std::uint32_t mulWordLimbs = 0;
+inline constexpr std::uint32_t mulWordLimbs = 2;
 inline constexpr std::size_t mulKaratsubaWords = 32;
 inline constexpr std::size_t mulToom3Words = 140;
 inline constexpr std::size_t sqrKaratsubaWords = 40;
