@@ -64,6 +64,10 @@ void wordsMulBasecase(Word* r, const Word* a, std::size_t na, const Word* b, std
 
 void wordsSqrBasecase(Word* r, const Word* a, std::size_t n) {
   assert(n >= 1);
+#if !defined(__SIZEOF_INT128__)
+  // The vectorised column sums beat the halved rows on this target.
+  if (n >= mulColumnSumLimbs && n < mulColumnSumMaxLimbs) return mulColumns(r, a, n, a, n);
+#endif
   if (n == 1) {
     const DoubleWord p = static_cast<DoubleWord>(a[0]) * a[0];
     r[0] = static_cast<Word>(p);

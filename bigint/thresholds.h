@@ -22,16 +22,18 @@ inline constexpr std::uint32_t mulWordLimbs = 2;
 // mulToom3Words, Toom-3 from there on. The same for squares.
 inline constexpr std::size_t mulKaratsubaWords = 24;
 inline constexpr std::size_t mulToom3Words = 110;
-inline constexpr std::size_t sqrKaratsubaWords = 32;
+inline constexpr std::size_t sqrKaratsubaWords = 40;
 inline constexpr std::size_t sqrToom3Words = 130;
 // Division: quotient blocks of at least this many words (with a divisor at least as
 // long) are divided by divide and conquer, shorter ones by schoolbook long division.
-inline constexpr std::size_t divDivideConquerWords = 40;
+inline constexpr std::size_t divDivideConquerWords = 24;
 #else
+// Here a word is a limb. The schoolbook rows as SSE2 column sums are fast enough that
+// the splitting methods pay only from much longer operands on.
 inline constexpr std::uint32_t mulWordLimbs = 2;
-inline constexpr std::size_t mulKaratsubaWords = 32;
-inline constexpr std::size_t mulToom3Words = 140;
-inline constexpr std::size_t sqrKaratsubaWords = 40;
-inline constexpr std::size_t sqrToom3Words = 160;
-inline constexpr std::size_t divDivideConquerWords = 60;
+inline constexpr std::size_t mulKaratsubaWords = 120;
+inline constexpr std::size_t mulToom3Words = 300;
+inline constexpr std::size_t sqrKaratsubaWords = 120;
+inline constexpr std::size_t sqrToom3Words = 300;
+inline constexpr std::size_t divDivideConquerWords = 16;
 #endif
