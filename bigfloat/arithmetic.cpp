@@ -255,7 +255,7 @@ void addOrSub(BigFloat& dest, const BigFloat& a, const BigFloat& b, bool subtrac
   if (wa - wb < 2 && wb - wa < 2) return addOrSubGeneral(dest, a, b, subtract);
   const bool aNeg = a.mantissa.size < 0;
   const bool bNeg = (b.mantissa.size < 0) != subtract;
-  const std::int32_t la = bigFloatFloorLog2(a), lb = bigFloatFloorLog2(b);
+  const std::int32_t la = expFromInt64(wa), lb = expFromInt64(wb);  // bigFloatFloorLog2 of each
   if (magnitudeGap(la, lb) > skipThreshold()) {
     const BigFloat& x = la > lb ? a : b;
     return storeRounded(dest, x.mantissa.limbs, la > lb ? na : nb, x.exponent, la > lb ? aNeg : bNeg);
@@ -296,8 +296,11 @@ void addOrSub(BigFloat& dest, const BigFloat& a, const BigFloat& b, bool subtrac
   if (bits == 0) {
     std::copy(hl, hl + nh, x + up);
   } else {
-    const Limb top = limbsShiftLeft(x + up, hl, nh, bits);
-    if (top != 0) x[up + nh] = top;
+    // Upward into a separate buffer, which the compiler vectorises.
+    Limb* xh = x + up;
+    xh[0] = hl[0] << bits;
+    for (std::uint32_t j = 1; j < nh; ++j) xh[j] = (hl[j] << bits) | (hl[j - 1] >> (32 - bits));
+    if (carryOut != 0) xh[nh] = carryOut;
   }
   std::uint32_t n;
   bool negative = hNeg;

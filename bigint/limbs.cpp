@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 int limbsCompare(const Limb* a, const Limb* b, std::size_t n) {
   while (n > 0) {
     --n;
@@ -184,6 +188,15 @@ int wordsCompare(const Word* a, const Word* b, std::size_t n) {
 }
 
 Word wordsAddN(Word* r, const Word* a, const Word* b, std::size_t n) {
+#if defined(__x86_64__) && defined(__SIZEOF_INT128__)
+  unsigned char c = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned long long t;
+    c = _addcarry_u64(c, a[i], b[i], &t);
+    r[i] = t;
+  }
+  return c;
+#else
   Word c = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const Word s = a[i] + c;
@@ -193,9 +206,19 @@ Word wordsAddN(Word* r, const Word* a, const Word* b, std::size_t n) {
     r[i] = t;
   }
   return c;
+#endif
 }
 
 Word wordsSubN(Word* r, const Word* a, const Word* b, std::size_t n) {
+#if defined(__x86_64__) && defined(__SIZEOF_INT128__)
+  unsigned char c = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned long long t;
+    c = _subborrow_u64(c, a[i], b[i], &t);
+    r[i] = t;
+  }
+  return c;
+#else
   Word c = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const Word ai = a[i], bi = b[i];
@@ -205,6 +228,7 @@ Word wordsSubN(Word* r, const Word* a, const Word* b, std::size_t n) {
     c = c1 + (t < c);
   }
   return c;
+#endif
 }
 
 Word wordsIncrement(Word* r, std::size_t n, Word c) {
