@@ -354,9 +354,14 @@ void bigFloatMul(BigFloat& dest, const BigFloat& a, const BigFloat& b) {
   static BigFloat product;
   const std::int32_t e = expAdd(a.exponent, b.exponent);
   bigIntMulToScratch(product.mantissa, a.mantissa, b.mantissa);
-  product.exponent = e;
-  bigFloatRoundToPrecision(product);
-  bigFloatAssign(dest, product);
+  if (workingLimbs < 1) {
+    product.exponent = e;
+    bigFloatRoundToPrecision(product);
+    return bigFloatAssign(dest, product);
+  }
+  // Rounded straight into dest: the limbs and exponent that rounding the product in
+  // place and assigning it give.
+  storeRounded(dest, product.mantissa.limbs, bigIntLength(product.mantissa), e, product.mantissa.size < 0);
 }
 
 bool bigFloatDiv(BigFloat& dest, const BigFloat& a, const BigFloat& b) {

@@ -58,8 +58,29 @@ void wordsMulBasecase(Word* r, const Word* a, std::size_t na, const Word* b, std
 #if !defined(__SIZEOF_INT128__)
   if (nb >= mulColumnSumLimbs && nb < mulColumnSumMaxLimbs) return mulColumns(r, a, na, b, nb);
 #endif
-  r[na] = wordsMul1(r, a, na, b[0]);
-  for (std::size_t i = 1; i < nb; ++i) r[na + i] = wordsAddMul1(r + i, a, na, b[i]);
+  // The rows written out here rather than through the row kernels: short operands
+  // spend as much in the calls as in the products.
+  {
+    Word c = 0;
+    const Word d = b[0];
+    for (std::size_t i = 0; i < na; ++i) {
+      const DoubleWord t = static_cast<DoubleWord>(a[i]) * d + c;
+      r[i] = static_cast<Word>(t);
+      c = static_cast<Word>(t >> wordBits);
+    }
+    r[na] = c;
+  }
+  for (std::size_t j = 1; j < nb; ++j) {
+    Word c = 0;
+    const Word d = b[j];
+    Word* rj = r + j;
+    for (std::size_t i = 0; i < na; ++i) {
+      const DoubleWord t = static_cast<DoubleWord>(a[i]) * d + rj[i] + c;
+      rj[i] = static_cast<Word>(t);
+      c = static_cast<Word>(t >> wordBits);
+    }
+    rj[na] = c;
+  }
 }
 
 void wordsSqrBasecase(Word* r, const Word* a, std::size_t n) {
@@ -366,7 +387,10 @@ void bigIntMulToScratch(BigInt& p, const BigInt& a, const BigInt& b) {
       wordsSqr(wr, wu, wi);
     } else {
       wordsFromLimbs(wv, v, no);
-      wordsMul(wr, wu, wi, wv, wo);
+      if (wo < mulKaratsubaWords)
+        wordsMulBasecase(wr, wu, wi, wv, wo);
+      else
+        wordsMul(wr, wu, wi, wv, wo);
     }
     wordsToLimbs(p.limbs, wr, static_cast<std::size_t>(no) + ni);
 #else
@@ -377,8 +401,15 @@ void bigIntMulToScratch(BigInt& p, const BigInt& a, const BigInt& b) {
       wordsMul(p.limbs, u, ni, v, no);
 #endif
   }
-  bigIntNormalize(p);
-  if ((a.size < 0) != (b.size < 0)) p.size = -p.size;
+  // Normalised here (only the top limb is zero for normalised operands).
+  std::uint32_t len = no + ni;
+  while (len > 0 && p.limbs[len - 1] == 0) --len;
+  if (len == 0) {
+    p.size = 0;
+    bigIntResize(p);
+    return;
+  }
+  p.size = (a.size < 0) != (b.size < 0) ? -static_cast<std::int32_t>(len) : static_cast<std::int32_t>(len);
 }
 
 void bigIntMul(BigInt& dest, const BigInt& a, const BigInt& b) {
