@@ -290,7 +290,8 @@ void addOrSub(BigFloat& dest, const BigFloat& a, const BigFloat& b, bool subtrac
   const std::uint32_t ny = cut >= nl ? 0 : nl - static_cast<std::uint32_t>(cut);
   const Limb* y = l.mantissa.limbs + (ny == 0 ? 0 : cut);
   static BigInt sum;
-  bigIntReserveLimbs(sum, std::max(nx, ny) + 1);
+  const std::uint32_t need = std::max(nx, ny) + 1;
+  if (sum.limbs == nullptr || static_cast<std::uint32_t>(sum.alloc) < need) bigIntReserveLimbs(sum, need);
   Limb* x = sum.limbs;
   std::fill(x, x + up, Limb{0});
   if (bits == 0) {
