@@ -354,12 +354,14 @@ void bigFloatMul(BigFloat& dest, const BigFloat& a, const BigFloat& b) {
   // steady length is written without a new buffer.
   static BigFloat product;
   const std::int32_t e = expAdd(a.exponent, b.exponent);
-  bigIntMulToScratch(product.mantissa, a.mantissa, b.mantissa);
   if (workingLimbs < 1) {
+    bigIntMulToScratch(product.mantissa, a.mantissa, b.mantissa);
     product.exponent = e;
     bigFloatRoundToPrecision(product);
     return bigFloatAssign(dest, product);
   }
+  // Only the columns that can reach the rounded limbs, when that is proven enough.
+  bigIntMulRoundedToScratch(product.mantissa, a.mantissa, b.mantissa, static_cast<std::uint32_t>(workingLimbs));
   // Rounded straight into dest: the limbs and exponent that rounding the product in
   // place and assigning it give.
   storeRounded(dest, product.mantissa.limbs, bigIntLength(product.mantissa), e, product.mantissa.size < 0);

@@ -33,6 +33,11 @@ void bigIntAddToScratch(BigInt& s, const BigInt& a, const BigInt& b, bool negate
 // normalised, a zero result releases p's buffer.
 void bigIntMulToScratch(BigInt& p, const BigInt& a, const BigInt& b);
 
+// p = a * b as bigIntMulToScratch, or a product short of its lowest columns when that
+// is proven to round to the same keep limbs as the exact product (left-justified, half
+// up by the first discarded bit, no sticky bit); otherwise the exact product.
+void bigIntMulRoundedToScratch(BigInt& p, const BigInt& a, const BigInt& b, std::uint32_t keep);
+
 // Strips zero top limbs of a non-negative scratch number, gives it the sign
 // `negative` asks for and assigns it to dest.
 void bigIntFinish(BigInt& dest, BigInt& scratch, bool negative);

@@ -383,8 +383,10 @@ void bigIntMulToScratch(BigInt& p, const BigInt& a, const BigInt& b) {
     Word* wv = wu + wi;
     Word* wr = wv + wo;
     wordsFromLimbs(wu, u, ni);
-    if (square) {
+    if (square && wi > sqrRowsWords) {
       wordsSqr(wr, wu, wi);
+    } else if (square) {
+      wordsMulBasecase(wr, wu, wi, wu, wi);
     } else {
       wordsFromLimbs(wv, v, no);
       if (wo < mulKaratsubaWords)
@@ -409,6 +411,85 @@ void bigIntMulToScratch(BigInt& p, const BigInt& a, const BigInt& b) {
     bigIntResize(p);
     return;
   }
+  p.size = (a.size < 0) != (b.size < 0) ? -static_cast<std::int32_t>(len) : static_cast<std::int32_t>(len);
+}
+
+namespace {
+
+// Whether the bits [lo, hi) of x (lo < hi) hold both a 0 and a 1.
+bool mixedBits(const Limb* x, std::uint64_t lo, std::uint64_t hi) {
+  bool zero = false, one = false;
+  const std::uint64_t first = lo / 32, last = (hi - 1) / 32;
+  for (std::uint64_t w = first; w <= last; ++w) {
+    Limb m = ~Limb{0};
+    if (w == first) m &= ~Limb{0} << (lo % 32);
+    if (w == last && (hi - 1) % 32 != 31) m &= (Limb{1} << ((hi - 1) % 32 + 1)) - 1;
+    one = one || (x[w] & m) != 0;
+    zero = zero || (~x[w] & m) != 0;
+  }
+  return zero && one;
+}
+
+// The schoolbook rows of a b from column k on: r[k..na+nb) = the sum of a[i] b[j] B^(i+j)
+// over i + j >= k, divided by B^k; r[0..k) = 0. na >= nb >= 1.
+void mulHighRows(Word* r, const Word* a, std::size_t na, const Word* b, std::size_t nb, std::size_t k) {
+  std::fill(r, r + na + nb, Word{0});
+  for (std::size_t j = 0; j < nb; ++j) {
+    const std::size_t start = k > j ? k - j : 0;
+    if (start >= na) continue;  // the whole row lies below column k
+    Word c = 0;
+    const Word d = b[j];
+    Word* rj = r + j;
+    for (std::size_t i = start; i < na; ++i) {
+      const DoubleWord t = static_cast<DoubleWord>(a[i]) * d + rj[i] + c;
+      rj[i] = static_cast<Word>(t);
+      c = static_cast<Word>(t >> wordBits);
+    }
+    rj[na] = c;
+  }
+}
+
+}  // namespace
+
+void bigIntMulRoundedToScratch(BigInt& p, const BigInt& a, const BigInt& b, std::uint32_t keep) {
+  const std::uint32_t la = bigIntLength(a), lb = bigIntLength(b);
+  const std::size_t wa = wordsForLimbs(std::max(la, lb)), wb = wordsForLimbs(std::min(la, lb));
+  const std::uint64_t total = static_cast<std::uint64_t>(la) + lb;
+  // Columns below k are left out: with m = wb rows their sum is below m B^(k+1) < B^(k+2).
+  // Take k so that at least two limbs of the product lie between that bound and the
+  // first discarded bit.
+  const std::int64_t spare = static_cast<std::int64_t>(total) - keep - 4;
+  const std::int64_t k = spare * 32 / static_cast<std::int64_t>(wordBits) - 2;
+  if (a.size == 0 || b.size == 0 || wb < 2 || wb >= mulKaratsubaWords || k < 2 || a.limbs[la - 1] == 0 ||
+      b.limbs[lb - 1] == 0)
+    return bigIntMulToScratch(p, a, b);
+  const BigInt& x = la >= lb ? a : b;
+  const BigInt& y = la >= lb ? b : a;
+  static BigInt packed;
+  Word* wx = growWords(packed, 2 * (wa + wb));
+  Word* wy = wx + wa;
+  Word* wr = wy + wb;
+  wordsFromLimbs(wx, x.limbs, bigIntLength(x));
+  wordsFromLimbs(wy, y.limbs, bigIntLength(y));
+  mulHighRows(wr, wx, wa, wy, wb, static_cast<std::size_t>(k));
+  bigIntReserveLimbs(p, static_cast<std::uint32_t>(total));
+  wordsToLimbs(p.limbs, wr, static_cast<std::size_t>(total));
+  std::uint32_t len = static_cast<std::uint32_t>(total);
+  while (len > 0 && p.limbs[len - 1] == 0) --len;
+  // The exact product is this one plus less than 2^low. When the bits from low up to
+  // the first discarded bit hold a 0, no carry from below reaches that bit; when they
+  // hold a 1, the discarded part stays non-zero. Then both round to the same limbs.
+  const std::uint64_t low = static_cast<std::uint64_t>(wordBits) * (static_cast<std::uint64_t>(k) + 2);
+  bool decided = false;
+  if (len > 0) {
+    const std::uint64_t top = 32 * static_cast<std::uint64_t>(len) - 1 - limbLeadingZeros(p.limbs[len - 1]);
+    const std::uint64_t kept = 32 * static_cast<std::uint64_t>(keep);
+    if (top >= kept) {
+      const std::uint64_t firstDiscarded = top - kept;
+      decided = firstDiscarded > low && mixedBits(p.limbs, low, firstDiscarded);
+    }
+  }
+  if (!decided) return bigIntMulToScratch(p, a, b);
   p.size = (a.size < 0) != (b.size < 0) ? -static_cast<std::int32_t>(len) : static_cast<std::int32_t>(len);
 }
 

@@ -23,6 +23,9 @@ inline constexpr std::uint32_t mulWordLimbs = 2;
 inline constexpr std::size_t mulKaratsubaWords = 24;
 inline constexpr std::size_t mulToom3Words = 110;
 inline constexpr std::size_t sqrKaratsubaWords = 40;
+// Squares of at most this many words take the product rows: the halved rows need two
+// more passes, which only pay from a few words on.
+inline constexpr std::size_t sqrRowsWords = 4;
 inline constexpr std::size_t sqrToom3Words = 130;
 // Division: quotient blocks of at least this many words (with a divisor at least as
 // long) are divided by divide and conquer, shorter ones by schoolbook long division.
@@ -34,6 +37,7 @@ inline constexpr std::uint32_t mulWordLimbs = 2;
 inline constexpr std::size_t mulKaratsubaWords = 120;
 inline constexpr std::size_t mulToom3Words = 300;
 inline constexpr std::size_t sqrKaratsubaWords = 120;
+inline constexpr std::size_t sqrRowsWords = 4;
 inline constexpr std::size_t sqrToom3Words = 300;
 inline constexpr std::size_t divDivideConquerWords = 16;
 #endif

@@ -69,7 +69,8 @@ class RunSource {
 // three times over, plus odd counts that leave a partial word.
 inline std::vector<std::size_t> limbsAroundThresholds() {
   std::vector<std::size_t> out = {1, 2, 3, 5, 7};
-  for (std::size_t t : {mulKaratsubaWords, mulToom3Words, sqrKaratsubaWords, sqrToom3Words, divDivideConquerWords}) {
+  for (std::size_t t :
+       {mulKaratsubaWords, mulToom3Words, sqrKaratsubaWords, sqrToom3Words, divDivideConquerWords, sqrRowsWords + 1}) {
     for (std::size_t w : {t - 1, t, t + 1, 2 * t - 1, 2 * t, 2 * t + 1, 3 * t + 2}) {
       out.push_back(w * limbsPerWord);
       out.push_back(w * limbsPerWord + 1);
