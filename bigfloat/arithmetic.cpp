@@ -169,10 +169,13 @@ void addOrSubGeneral(BigFloat& dest, const BigFloat& a, const BigFloat& b, bool 
   bigFloatAssign(dest, sum);
 }
 
+// Leading zero bits of a non-zero limb, inline for the hot paths below.
+inline unsigned leadingZeros(Limb w) { return static_cast<unsigned>(__builtin_clz(w)); }
+
 // floor(log2 abs(x)) in 64 bits, without the wrap of the 32-bit exponent; x != 0.
 std::int64_t floorLog2Wide(const BigFloat& x) {
   const std::uint32_t n = bigIntLength(x.mantissa);
-  return 32 * static_cast<std::int64_t>(n) + x.exponent - limbLeadingZeros(x.mantissa.limbs[n - 1]) - 1;
+  return 32 * static_cast<std::int64_t>(n) + x.exponent - leadingZeros(x.mantissa.limbs[n - 1]) - 1;
 }
 
 // dest = s[0..n) times 2^e with the sign `negative`, rounded to P limbs exactly as
@@ -182,7 +185,7 @@ std::int64_t floorLog2Wide(const BigFloat& x) {
 void storeRounded(BigFloat& dest, const Limb* s, std::uint32_t n, std::int32_t e, bool negative) {
   const std::uint32_t p = static_cast<std::uint32_t>(workingLimbs);
   // The left-justified magnitude s << z, limb by limb.
-  const unsigned z = n > p ? limbLeadingZeros(s[n - 1]) : 0;
+  const unsigned z = n > p ? leadingZeros(s[n - 1]) : 0;
   auto justified = [&](std::uint32_t j) -> Limb {
     if (z == 0) return s[j];
     return (s[j] << z) | (j > 0 ? s[j - 1] >> (32 - z) : 0);

@@ -2,9 +2,48 @@
 
 #include <cstring>
 
+namespace {
+
 #if defined(__x86_64__)
-#include <immintrin.h>
+// r = a + b (subtract false) or a - b (subtract true) over n >= 1 64-bit words read
+// from any 4-byte aligned addresses, in one add-with-carry chain; the carry or borrow
+// out. r may be a or b.
+inline unsigned long chainWords(void* r, const void* a, const void* b, std::size_t n, bool subtract) {
+  std::size_t i = 0;
+  unsigned long c;
+  if (subtract)
+    __asm__ volatile(
+        "xorl %k[c], %k[c]\n\t"  // also clears the carry flag
+        "1:\n\t"
+        "movq (%[a],%[i],8), %%rax\n\t"
+        "sbbq (%[b],%[i],8), %%rax\n\t"
+        "movq %%rax, (%[r],%[i],8)\n\t"
+        "leaq 1(%[i]), %[i]\n\t"
+        "decq %[n]\n\t"
+        "jnz 1b\n\t"
+        "setc %b[c]\n\t"
+        : [i] "+r"(i), [n] "+r"(n), [c] "=&r"(c)
+        : [a] "r"(a), [b] "r"(b), [r] "r"(r)
+        : "rax", "cc", "memory");
+  else
+    __asm__ volatile(
+        "xorl %k[c], %k[c]\n\t"
+        "1:\n\t"
+        "movq (%[a],%[i],8), %%rax\n\t"
+        "adcq (%[b],%[i],8), %%rax\n\t"
+        "movq %%rax, (%[r],%[i],8)\n\t"
+        "leaq 1(%[i]), %[i]\n\t"
+        "decq %[n]\n\t"
+        "jnz 1b\n\t"
+        "setc %b[c]\n\t"
+        : [i] "+r"(i), [n] "+r"(n), [c] "=&r"(c)
+        : [a] "r"(a), [b] "r"(b), [r] "r"(r)
+        : "rax", "cc", "memory");
+  return c;
+}
 #endif
+
+}  // namespace
 
 int limbsCompare(const Limb* a, const Limb* b, std::size_t n) {
   while (n > 0) {
@@ -18,7 +57,13 @@ Limb limbsAdd(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t
   assert(na >= nb);
   DoubleLimb carry = 0;
   std::size_t i = 0;
-#if defined(__SIZEOF_INT128__)
+#if defined(__x86_64__)
+  // Two limbs at a time as one 64-bit word, in one add-with-carry chain (the same sum).
+  if (nb >= 2) {
+    carry = chainWords(r, a, b, nb / 2, false);
+    i = nb & ~std::size_t{1};
+  }
+#elif defined(__SIZEOF_INT128__)
   // Two limbs at a time as one 64-bit word (the same sum, half the carry chain).
   for (; i + 2 <= nb; i += 2) {
     std::uint64_t x, y;
@@ -52,6 +97,12 @@ Limb limbsSub(Limb* r, const Limb* a, std::size_t na, const Limb* b, std::size_t
   assert(na >= nb);
   Limb borrow = 0;
   std::size_t i = 0;
+#if defined(__x86_64__)
+  if (nb >= 2) {
+    borrow = static_cast<Limb>(chainWords(r, a, b, nb / 2, true));
+    i = nb & ~std::size_t{1};
+  }
+#endif
   for (; i < nb; ++i) {
     DoubleLimb t = static_cast<DoubleLimb>(a[i]) - b[i] - borrow;
     r[i] = static_cast<Limb>(t);
@@ -189,13 +240,7 @@ int wordsCompare(const Word* a, const Word* b, std::size_t n) {
 
 Word wordsAddN(Word* r, const Word* a, const Word* b, std::size_t n) {
 #if defined(__x86_64__) && defined(__SIZEOF_INT128__)
-  unsigned char c = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    unsigned long long t;
-    c = _addcarry_u64(c, a[i], b[i], &t);
-    r[i] = t;
-  }
-  return c;
+  return n == 0 ? 0 : chainWords(r, a, b, n, false);
 #else
   Word c = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -211,13 +256,7 @@ Word wordsAddN(Word* r, const Word* a, const Word* b, std::size_t n) {
 
 Word wordsSubN(Word* r, const Word* a, const Word* b, std::size_t n) {
 #if defined(__x86_64__) && defined(__SIZEOF_INT128__)
-  unsigned char c = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    unsigned long long t;
-    c = _subborrow_u64(c, a[i], b[i], &t);
-    r[i] = t;
-  }
-  return c;
+  return n == 0 ? 0 : chainWords(r, a, b, n, true);
 #else
   Word c = 0;
   for (std::size_t i = 0; i < n; ++i) {
