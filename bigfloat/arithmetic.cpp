@@ -353,8 +353,8 @@ void bigFloatSub(BigFloat& dest, const BigFloat& a, const BigFloat& b) {
 
 void bigFloatMul(BigFloat& dest, const BigFloat& a, const BigFloat& b) {
   if (a.mantissa.size == 0 || b.mantissa.size == 0) return bigFloatSetZero(dest);
-  // The exact product is formed and rounded in a scratch number, so a destination of
-  // steady length is written without a new buffer.
+  // The product is formed in a scratch number and rounded from there into dest, so a
+  // destination of steady length is written without a new buffer.
   static BigFloat product;
   const std::int32_t e = expAdd(a.exponent, b.exponent);
   if (workingLimbs < 1) {
