@@ -182,7 +182,8 @@ std::int64_t floorLog2Wide(const BigFloat& x) {
 // bigFloatRoundToPrecision rounds it; s is normalised (s[n-1] != 0, n >= 1) and may be
 // dest's own limbs. dest's buffer ends with exactly the result's length, as
 // bigFloatAssign leaves it.
-void storeRounded(BigFloat& dest, const Limb* s, std::uint32_t n, std::int32_t e, bool negative) {
+[[gnu::always_inline]] inline void storeRounded(BigFloat& dest, const Limb* s, std::uint32_t n, std::int32_t e,
+                                                bool negative) {
   const std::uint32_t p = static_cast<std::uint32_t>(workingLimbs);
   // The left-justified magnitude s << z, limb by limb.
   const unsigned z = n > p ? leadingZeros(s[n - 1]) : 0;
