@@ -35,6 +35,7 @@
 #include "bench/bench_reporter.h"
 #include "bigfloat/bigfloat.h"
 #include "bigint/allocator.h"
+#include "bigint/integer_functions.h"
 #include "bigint/bigint.h"
 
 namespace {
@@ -83,7 +84,7 @@ struct Case {
   BigInt a, b;          // bigIntMul a*b; the mantissas of fa and fb
   BigInt num, den;      // bigIntDiv num/den, 2n and n limbs
   BigFloat fa, fb, fc;  // fa*fb, fa/fb, fa+fc
-  BigInt mulDest, sqrDest, divDest;
+  BigInt mulDest, sqrDest, divDest, gcdDest;
   BigFloat fmulDest, fdivDest, faddDest;
   Mpz za, zb, znum, zden, zc, zwide, zdest;  // zwide: the dividend bigFloatDiv divides
   std::vector<mp_limb_t> school;             // product of the schoolbook peer
@@ -132,6 +133,8 @@ void runMpzSquare(Case& c) { mpz_mul(c.zdest.z, c.za.z, c.za.z); }
 void runMpzTdivQ(Case& c) { mpz_tdiv_q(c.zdest.z, c.znum.z, c.zden.z); }
 void runMpzTdivQWide(Case& c) { mpz_tdiv_q(c.zdest.z, c.zwide.z, c.zb.z); }
 void runMpzAdd(Case& c) { mpz_add(c.zdest.z, c.za.z, c.zc.z); }
+void runBigIntGcd(Case& c) { bigIntGcd(c.gcdDest, c.a, c.b); }
+void runMpzGcd(Case& c) { mpz_gcd(c.zdest.z, c.za.z, c.zb.z); }
 
 // GMP's 64-bit one-row kernels in the same schoolbook loop as bigIntMul.
 void runSchoolbookGmp(Case& c) {
@@ -158,11 +161,13 @@ const Op kOps[] = {
     {"bigFloatMul", runBigFloatMul, true, "mpz_mul"},
     {"bigFloatDiv", runBigFloatDiv, true, "mpz_tdiv_q(wide)"},
     {"bigFloatAdd", runBigFloatAdd, true, "mpz_add"},
+    {"bigIntGcd", runBigIntGcd, true, "mpz_gcd"},
     {"mpz_mul", runMpzMul, false, nullptr},
     {"mpz_mul(square)", runMpzSquare, false, nullptr},
     {"mpz_tdiv_q", runMpzTdivQ, false, nullptr},
     {"mpz_tdiv_q(wide)", runMpzTdivQWide, false, nullptr},
     {"mpz_add", runMpzAdd, false, nullptr},
+    {"mpz_gcd", runMpzGcd, false, nullptr},
     {"mpn_addmul_1 schoolbook", runSchoolbookGmp, false, nullptr},
 };
 
@@ -217,6 +222,11 @@ void verify(Case& c) {
   runSchoolbookGmp(c);
   mpz_import(got.z, c.school.size(), -1, sizeof(mp_limb_t), 0, 0, c.school.data());
   if (mpz_cmp(got.z, want.z) != 0) mismatch("schoolbook peer", n, c.za.z, c.zb.z, got.z, want.z);
+
+  runBigIntGcd(c);
+  mpz_gcd(want.z, c.za.z, c.zb.z);
+  toMpz(got.z, c.gcdDest);
+  if (mpz_cmp(got.z, want.z) != 0) mismatch("bigIntGcd", n, c.za.z, c.zb.z, got.z, want.z);
 
   runBigIntDiv(c);
   mpz_tdiv_q(want.z, c.znum.z, c.zden.z);
