@@ -2,6 +2,7 @@
 //
 // For each size n (in 32-bit limbs) the program times
 //   bigIntMul    n by n limbs                  peer mpz_mul on the same operands
+//   bigIntSquare n limbs times themselves      peer mpz_mul with both operands the same
 //   bigIntDiv    2n limbs by n limbs           peer mpz_tdiv_q on the same operands
 //   bigFloatMul  n by n limbs at P = n         peer mpz_mul of the two mantissas
 //   bigFloatDiv  n by n limbs at P = n         peer mpz_tdiv_q of the integer division
@@ -34,11 +35,12 @@
 #include "bench/bench_reporter.h"
 #include "bigfloat/bigfloat.h"
 #include "bigint/allocator.h"
+#include "bigint/integer_functions.h"
 #include "bigint/bigint.h"
 
 namespace {
 
-constexpr std::int32_t kSizes[] = {6, 32, 127, 1000, 3752};
+constexpr std::int32_t kSizes[] = {6, 32, 127, 1000, 3752, 10000};
 constexpr std::int32_t kAddExponentGap = 37;  // one limb and five bits
 
 // ---- operands ------------------------------------------------------------------------
@@ -82,7 +84,7 @@ struct Case {
   BigInt a, b;          // bigIntMul a*b; the mantissas of fa and fb
   BigInt num, den;      // bigIntDiv num/den, 2n and n limbs
   BigFloat fa, fb, fc;  // fa*fb, fa/fb, fa+fc
-  BigInt mulDest, divDest;
+  BigInt mulDest, sqrDest, divDest, gcdDest;
   BigFloat fmulDest, fdivDest, faddDest;
   Mpz za, zb, znum, zden, zc, zwide, zdest;  // zwide: the dividend bigFloatDiv divides
   std::vector<mp_limb_t> school;             // product of the schoolbook peer
@@ -121,14 +123,18 @@ void makeCase(std::int32_t n) {
 // ---- one call of each operation -------------------------------------------------------
 
 void runBigIntMul(Case& c) { bigIntMul(c.mulDest, c.a, c.b); }
+void runBigIntSquare(Case& c) { bigIntMul(c.sqrDest, c.a, c.a); }
 void runBigIntDiv(Case& c) { bigIntDiv(c.divDest, c.num, c.den); }
 void runBigFloatMul(Case& c) { bigFloatMul(c.fmulDest, c.fa, c.fb); }
 void runBigFloatDiv(Case& c) { bigFloatDiv(c.fdivDest, c.fa, c.fb); }
 void runBigFloatAdd(Case& c) { bigFloatAdd(c.faddDest, c.fa, c.fc); }
 void runMpzMul(Case& c) { mpz_mul(c.zdest.z, c.za.z, c.zb.z); }
+void runMpzSquare(Case& c) { mpz_mul(c.zdest.z, c.za.z, c.za.z); }
 void runMpzTdivQ(Case& c) { mpz_tdiv_q(c.zdest.z, c.znum.z, c.zden.z); }
 void runMpzTdivQWide(Case& c) { mpz_tdiv_q(c.zdest.z, c.zwide.z, c.zb.z); }
 void runMpzAdd(Case& c) { mpz_add(c.zdest.z, c.za.z, c.zc.z); }
+void runBigIntGcd(Case& c) { bigIntGcd(c.gcdDest, c.a, c.b); }
+void runMpzGcd(Case& c) { mpz_gcd(c.zdest.z, c.za.z, c.zb.z); }
 
 // GMP's 64-bit one-row kernels in the same schoolbook loop as bigIntMul.
 void runSchoolbookGmp(Case& c) {
@@ -149,11 +155,20 @@ struct Op {
 };
 
 const Op kOps[] = {
-    {"bigIntMul", runBigIntMul, true, "mpz_mul"},     {"bigIntDiv", runBigIntDiv, true, "mpz_tdiv_q"},
-    {"bigFloatMul", runBigFloatMul, true, "mpz_mul"}, {"bigFloatDiv", runBigFloatDiv, true, "mpz_tdiv_q(wide)"},
-    {"bigFloatAdd", runBigFloatAdd, true, "mpz_add"}, {"mpz_mul", runMpzMul, false, nullptr},
-    {"mpz_tdiv_q", runMpzTdivQ, false, nullptr},      {"mpz_tdiv_q(wide)", runMpzTdivQWide, false, nullptr},
-    {"mpz_add", runMpzAdd, false, nullptr},           {"mpn_addmul_1 schoolbook", runSchoolbookGmp, false, nullptr},
+    {"bigIntMul", runBigIntMul, true, "mpz_mul"},
+    {"bigIntSquare", runBigIntSquare, true, "mpz_mul(square)"},
+    {"bigIntDiv", runBigIntDiv, true, "mpz_tdiv_q"},
+    {"bigFloatMul", runBigFloatMul, true, "mpz_mul"},
+    {"bigFloatDiv", runBigFloatDiv, true, "mpz_tdiv_q(wide)"},
+    {"bigFloatAdd", runBigFloatAdd, true, "mpz_add"},
+    {"bigIntGcd", runBigIntGcd, true, "mpz_gcd"},
+    {"mpz_mul", runMpzMul, false, nullptr},
+    {"mpz_mul(square)", runMpzSquare, false, nullptr},
+    {"mpz_tdiv_q", runMpzTdivQ, false, nullptr},
+    {"mpz_tdiv_q(wide)", runMpzTdivQWide, false, nullptr},
+    {"mpz_add", runMpzAdd, false, nullptr},
+    {"mpz_gcd", runMpzGcd, false, nullptr},
+    {"mpn_addmul_1 schoolbook", runSchoolbookGmp, false, nullptr},
 };
 
 // ---- checks against GMP ---------------------------------------------------------------
@@ -199,9 +214,19 @@ void verify(Case& c) {
   toMpz(got.z, c.mulDest);
   if (mpz_cmp(got.z, want.z) != 0) mismatch("bigIntMul", n, c.za.z, c.zb.z, got.z, want.z);
 
+  runBigIntSquare(c);
+  mpz_mul(t.z, c.za.z, c.za.z);
+  toMpz(got.z, c.sqrDest);
+  if (mpz_cmp(got.z, t.z) != 0) mismatch("bigIntSquare", n, c.za.z, c.za.z, got.z, t.z);
+
   runSchoolbookGmp(c);
   mpz_import(got.z, c.school.size(), -1, sizeof(mp_limb_t), 0, 0, c.school.data());
   if (mpz_cmp(got.z, want.z) != 0) mismatch("schoolbook peer", n, c.za.z, c.zb.z, got.z, want.z);
+
+  runBigIntGcd(c);
+  mpz_gcd(want.z, c.za.z, c.zb.z);
+  toMpz(got.z, c.gcdDest);
+  if (mpz_cmp(got.z, want.z) != 0) mismatch("bigIntGcd", n, c.za.z, c.zb.z, got.z, want.z);
 
   runBigIntDiv(c);
   mpz_tdiv_q(want.z, c.znum.z, c.zden.z);

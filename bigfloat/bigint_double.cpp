@@ -1,5 +1,5 @@
 // BigInt conversions to and from doubles, the arithmetic core with int and double
-// operands (bigint/double_conv.h), the remainder by a double (bigint/modular.h) and
+// operands (bigfloat/bigint_double.h), the remainder by a double (bigint/modular.h) and
 // the BigInt operators with a double operand (bigint/operators.h). They live in
 // tessan_bigfloat because doubles pass through a BigFloat and its decimal text in
 // both directions.
@@ -229,7 +229,3 @@ BigInt& operator/=(BigInt& x, double d) {
   return x;
 }
 
-BigInt& operator++(BigInt& x) { return x += 1.0; }
-BigInt& operator++(BigInt& x, int) { return x += 1.0; }
-BigInt& operator--(BigInt& x) { return x -= 1.0; }
-BigInt& operator--(BigInt& x, int) { return x -= 1.0; }

@@ -3,12 +3,12 @@
 #include "bigfloat/bigint_text.h"
 
 #include <cstring>
-#include <iomanip>
 #include <iostream>
 
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
 #include "bigint/decimal.h"
+#include "bigint/stream_word.h"
 
 bool bigIntFromString(BigInt& x, const char* text) {
   if (text != nullptr && (std::strchr(text, 'e') != nullptr || std::strchr(text, 'E') != nullptr)) {
@@ -44,9 +44,14 @@ BigInt::BigInt(const char* text) : alloc(0), size(0), limbs(nullptr) { bigIntCon
 
 std::istream& bigIntStreamExtract(std::istream& is, BigInt& x) {
   char word[256];
-  word[0] = '\0';
-  is >> std::setw(256) >> word;
-  if (!bigIntSetString(x, word)) std::cerr << "conversion error!" << std::endl;
+  const std::size_t n = readStreamWord(is, word, 255);
+  // A word with a NUL inside is refused whole, never read up to the NUL.
+  if (std::strlen(word) != n) {
+    bigIntSetString(x, "");
+    std::cerr << "conversion error!" << std::endl;
+  } else if (!bigIntSetString(x, word)) {
+    std::cerr << "conversion error!" << std::endl;
+  }
   return is;
 }
 

@@ -151,27 +151,82 @@ char* formatDecimalText(const char* digits, std::int32_t k, bool negative, std::
   return text;
 }
 
-char* bigFloatToDecimalString(const BigFloat& x, std::int32_t n) {
-  const std::int32_t P = workingLimbs;
-  BigFloat ten;
-  bigFloatSetDouble(ten, 10.0);
-  if (bigFloatIsZero(x) || n <= 0) return copyText("0");
+namespace {
 
-  BigFloat y = bigFloatAbs(x);
-  const bool negative = x.mantissa.size < 0;
-
-  // e = floor(log10 y), or one off when y lies within the estimate's error of a power
-  // of ten; either way the digit count below is n + 1 to n + 3.
-  std::int32_t e;
-  {
-    PrecisionGuard estimate(3);
-    BigFloat lnY, lnTen, quotient, floored;
-    bigFloatLn(lnY, y);
-    bigFloatLn(lnTen, ten);
-    bigFloatDiv(quotient, lnY, lnTen);
-    bigFloatFloor(floored, quotient);
-    e = bigFloatToInt(floored);
+// The number 10 as the formatter has always built it, from the double 10.0: its text
+// reads as mantissa 10, exponent 0 at every precision, so one copy serves every call.
+const BigFloat& formatterTen() {
+  static BigFloat ten;
+  static bool made = false;
+  if (!made) {
+    bigFloatSetDouble(ten, 10.0);
+    made = true;
   }
+  return ten;
+}
+
+// The decimal exponent estimate of the formatter: floor(ln y / ln 10) at 3 limbs.
+// It is floor(log10 y), or one off when y lies within the estimate's error of a
+// power of ten.
+std::int32_t logarithmExponent(const BigFloat& y, const BigFloat& ten) {
+  PrecisionGuard estimate(3);
+  BigFloat lnY, lnTen, quotient, floored;
+  bigFloatLn(lnY, y);
+  bigFloatLn(lnTen, ten);
+  bigFloatDiv(quotient, lnY, lnTen);
+  bigFloatFloor(floored, quotient);
+  return bigFloatToInt(floored);
+}
+
+// log10(2) = kLog10TwoHigh + kLog10TwoLow: the high part has 21 significant bits,
+// so its product with an integer below 2^32 is exact in a double.
+constexpr double kLog10TwoHigh = 0x1.3441300000000p-2;
+constexpr double kLog10TwoLow = 0x1.427de7fbcc47cp-24;
+// How close to an integer log10 y may come before the quick reading below is not
+// trusted. Its own error is below 10^-12; the three-limb logarithm quotient errs by
+// less than 10^-15 (about 2^-85 relative, ln y and ln 10 from series at 96 bits, on
+// |log10 y| below 2^30). Beyond this distance both floor to floor(log10 y).
+constexpr double kExponentMargin = 1e-9;
+
+// floor(log10 y) from the top three limbs of y's mantissa and its exponent, in
+// doubles: true with e set when log10 y lies farther than kExponentMargin from
+// every integer, so that the logarithm quotient gives the same e. Otherwise false,
+// with nearest = the integer near log10 y (when the reading was possible at all:
+// reliable is then true).
+bool quickExponent(const BigFloat& y, std::int32_t& e, std::int32_t& nearest, bool& reliable) {
+  reliable = false;
+  const std::uint32_t len = bigIntLength(y.mantissa);
+  // A mantissa with a zero top limb (never made by the arithmetic) is left to the
+  // logarithms.
+  if (len == 0 || y.mantissa.limbs[len - 1] == 0) return false;
+  const std::uint32_t taken = len < 3 ? len : 3;
+  double top = 0;
+  for (std::uint32_t i = 0; i < taken; ++i) top = top * 4294967296.0 + y.mantissa.limbs[len - 1 - i];
+  const std::int64_t g = static_cast<std::int64_t>(y.exponent) + 32 * static_cast<std::int64_t>(len - taken);
+  if (g <= -(std::int64_t{1} << 32) || g >= (std::int64_t{1} << 32)) return false;
+  // log10 y = g log10(2) + log10(top), with g log10(2) split into an exact integer
+  // part, an exact fraction and the small low-part product.
+  const double gd = static_cast<double>(g);
+  const double high = gd * kLog10TwoHigh;  // exact
+  const double whole = std::floor(high);
+  const double fraction = (high - whole) + gd * kLog10TwoLow + std::log10(top);
+  const double extra = std::floor(fraction);
+  const double rest = fraction - extra;
+  const double exponent = whole + extra;
+  if (exponent < INT32_MIN + 2.0 || exponent > INT32_MAX - 2.0) return false;
+  reliable = true;
+  if (rest > kExponentMargin && rest < 1 - kExponentMargin) {
+    e = static_cast<std::int32_t>(exponent);
+    return true;
+  }
+  nearest = static_cast<std::int32_t>(rest < 0.5 ? exponent : exponent + 1);
+  return false;
+}
+
+// Steps from the decimal exponent estimate e on: z = y 10^-k at P + 1 limbs with
+// k = e - n - 1, truncated, its digits rounded half up at the n-th and laid out.
+char* formatFromExponent(const BigFloat& y, bool negative, std::int32_t n, std::int32_t e, const BigFloat& ten) {
+  const std::int32_t P = workingLimbs;
   // k is the decimal exponent of the last digit of z. It leaves the int range only
   // for an n whose text no buffer could hold.
   const std::int64_t k64 = static_cast<std::int64_t>(e) - n - 1;
@@ -197,6 +252,50 @@ char* bigFloatToDecimalString(const BigFloat& x, std::int32_t n) {
   char* text = formatDecimalText(digits, k, negative, n);
   checkedFree(digits);
   return text;
+}
+
+// Up to this many digits at up to this precision, a number near a power of ten is
+// written from both exponents the estimate can give there: two scalings cost less
+// than the logarithms, and when the texts agree (always, but for a rounding
+// boundary at the n-th digit) the logarithms are not needed at all.
+constexpr std::int32_t kBothExponentsDigits = 200;
+constexpr std::int32_t kBothExponentsLimbs = 40;
+
+}  // namespace
+
+// The decimal exponent estimate is taken, as always, to be floor(ln y / ln 10) at 3
+// limbs; only its integer value matters. Where log10 y lies clearly between two
+// integers that is floor(log10 y), read off the top limbs in doubles. Near a power
+// of ten 10^j the estimate is j or j - 1: for short texts both are tried and, when
+// they give the same text, that is the text; otherwise the logarithms decide.
+char* bigFloatToDecimalString(const BigFloat& x, std::int32_t n) {
+  const BigFloat& ten = formatterTen();
+  if (bigFloatIsZero(x) || n <= 0) return copyText("0");
+
+  BigFloat y = bigFloatAbs(x);
+  const bool negative = x.mantissa.size < 0;
+
+  std::int32_t e = 0, j = 0;
+  bool reliable = false;
+  if (quickExponent(y, e, j, reliable)) return formatFromExponent(y, negative, n, e, ten);
+  if (reliable && n <= kBothExponentsDigits && workingLimbs <= kBothExponentsLimbs) {
+    char* upper = formatFromExponent(y, negative, n, j, ten);
+    char* lower = formatFromExponent(y, negative, n, j - 1, ten);
+    if (std::strcmp(upper, lower) == 0) {
+      checkedFree(lower);
+      return upper;
+    }
+    e = logarithmExponent(y, ten);
+    if (e == j || e == j - 1) {
+      checkedFree(e == j ? lower : upper);
+      return e == j ? upper : lower;
+    }
+    checkedFree(upper);
+    checkedFree(lower);
+    return formatFromExponent(y, negative, n, e, ten);
+  }
+  e = logarithmExponent(y, ten);
+  return formatFromExponent(y, negative, n, e, ten);
 }
 
 void bigFloatToDecimalStringOut(char*& out, const BigFloat& x, std::int32_t n) { out = bigFloatToDecimalString(x, n); }

@@ -27,7 +27,8 @@ bool bigFloatToDouble(double& out, const BigFloat& x);
 
 // A new text: x with n significant digits, rounded half up on the magnitude at the
 // n-th digit. n <= 0 gives "0". Method: an estimate e of floor(log10 |x|) from
-// ln |x| / ln 10 at 3 limbs; z = |x| 10^(n + 1 - e) at P + 1 limbs, truncated to an
+// ln |x| / ln 10 at 3 limbs (read off the top limbs where log10 |x| is not close to
+// an integer, which gives the same e); z = |x| 10^(n + 1 - e) at P + 1 limbs, truncated to an
 // integer of about n + 2 digits; half a unit of the n-th digit is added and the
 // digits are laid out. The digits agree with the correctly rounded ones except
 // where |x| lies within the relative error (4 |n + 1 - e| + 8) 2^(-32(P + 1)) of

@@ -3,10 +3,11 @@
 // scalings by powers of two, stream extraction, comparisons and operators.
 #include "bigfloat/operators.h"
 
-#include <iomanip>
+#include <cstring>
 #include <iostream>
 
 #include "bigfloat/conversions.h"
+#include "bigint/stream_word.h"
 
 // ---- constructors and assignments -------------------------------------------------
 
@@ -111,9 +112,9 @@ BigFloat& bigFloatDivPow2(BigFloat& x, std::int32_t n) {
 
 std::istream& operator>>(std::istream& is, BigFloat& x) {
   char word[256];
-  word[0] = '\0';
-  is >> std::setw(256) >> word;
-  if (!bigFloatSetString(x, word)) {
+  const std::size_t n = readStreamWord(is, word, 255);
+  // A word with a NUL inside is refused whole, never read up to the NUL.
+  if (std::strlen(word) != n || !bigFloatSetString(x, word)) {
     std::cerr << "conversion error!" << std::endl;
     bigFloatDestroy(x);
     bigFloatClear(x);

@@ -154,11 +154,22 @@ BigInt bigIntToggleBit(const BigInt& x, std::int32_t n) {
   return bigIntXor(x, twoPower(n));
 }
 
-std::int32_t bigIntEqualBitCount(const BigInt& x, const BigInt& y, std::int32_t from, std::int32_t to) {
-  if (from < 0) return 0;
-  std::int32_t count = 0;
-  for (std::int64_t i = from; i <= to; ++i)
-    if (bigIntTestBit(x, static_cast<std::int32_t>(i)) == bigIntTestBit(y, static_cast<std::int32_t>(i))) ++count;
+std::int64_t bigIntEqualBitCount(const BigInt& x, const BigInt& y, std::int32_t from, std::int32_t to) {
+  if (from < 0 || to < from) return 0;
+  const std::uint32_t nx = bigIntLength(x), ny = bigIntLength(y);
+  const std::uint32_t n = nx > ny ? nx : ny;                   // every limb at or above n is 0 in both
+  const std::int64_t top = 32 * static_cast<std::int64_t>(n);  // first position past both
+  std::int64_t count = 0;
+  if (to >= top) count += static_cast<std::int64_t>(to) - (from > top ? from : top) + 1;
+  const std::int64_t last = to < top ? to : top - 1;
+  for (std::int64_t i = from / 32; 32 * i <= last; ++i) {
+    const std::uint32_t a = static_cast<std::uint32_t>(i) < nx ? x.limbs[i] : 0u;
+    const std::uint32_t b = static_cast<std::uint32_t>(i) < ny ? y.limbs[i] : 0u;
+    std::uint32_t mask = ~0u;
+    if (32 * i < from) mask &= ~0u << (from - 32 * i);
+    if (32 * i + 31 > last) mask &= ~0u >> (32 * i + 31 - last);
+    count += popCount32(~(a ^ b) & mask);
+  }
   return count;
 }
 
@@ -171,9 +182,11 @@ std::int32_t bigIntPopCount(const BigInt& x) {
 bool bigIntIsEven(const BigInt& x) { return x.size == 0 || (x.limbs[0] & 1u) == 0; }
 
 std::int32_t popCount32(std::uint32_t w) {
-  std::int32_t count = 0;
-  for (int i = 0; i < 32; ++i) count += static_cast<std::int32_t>(w >> i & 1u);
-  return count;
+  // Bit counts of pairs, nibbles and bytes, then the four bytes summed by a product.
+  w = w - (w >> 1 & 0x55555555u);
+  w = (w & 0x33333333u) + (w >> 2 & 0x33333333u);
+  w = (w + (w >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<std::int32_t>((w * 0x01010101u) >> 24);
 }
 
 std::int32_t equalBitCount32(std::uint32_t a, std::uint32_t b, std::int32_t count) {

@@ -35,8 +35,10 @@ BigInt bigIntSetBit(const BigInt& x, std::int32_t n);
 BigInt bigIntClearBit(const BigInt& x, std::int32_t n);
 BigInt bigIntToggleBit(const BigInt& x, std::int32_t n);
 // Number of positions from..to at which bigIntTestBit agrees for x and y; 0 when
-// from < 0.
-std::int32_t bigIntEqualBitCount(const BigInt& x, const BigInt& y, std::int32_t from, std::int32_t to);
+// from < 0 or to < from. The count reaches 2^31 over the whole int range, so it is
+// 64 bits wide; it is taken a limb at a time, and every position above both bit
+// lengths agrees (both bits 0).
+std::int64_t bigIntEqualBitCount(const BigInt& x, const BigInt& y, std::int32_t from, std::int32_t to);
 // Number of set bits of abs(x).
 std::int32_t bigIntPopCount(const BigInt& x);
 // True for zero or an even abs(x).

@@ -9,6 +9,7 @@
 #include "bigint/allocator.h"
 #include "bigint/internal.h"
 #include "bigint/limbs.h"
+#include "bigint/thresholds.h"
 
 // ---- IntStack -------------------------------------------------------------------------
 
@@ -68,11 +69,88 @@ void writeDecimalChunk(char* text, std::int32_t v, bool padded) {
   while (count > 0) text[w.position++] = w.digits[--count];
 }
 
+namespace {
+
+// The powers 10^(9 2^j), j = 0, 1, ..., made by squaring when first needed and kept:
+// they split numbers for the writer and join digit strings for the reader.
+const BigInt& tenPower(std::uint32_t j) {
+  static BigInt powers[32];
+  static std::uint32_t made = 0;
+  assert(j < 32);
+  if (made == 0) {
+    bigIntFromInt(powers[0], kDecimalChunkBase);
+    made = 1;
+  }
+  while (made <= j) {
+    bigIntSquare(powers[made], powers[made - 1]);
+    ++made;
+  }
+  return powers[j];
+}
+
+// Writes the base-10^9 digits of a (>= 0) at text + pos, one division by 10^9 per
+// nine digits. width 0: the digits without leading zeros (a > 0); otherwise exactly
+// width digits, zeros in front (a < 10^width).
+void writeByChunks(char* text, std::size_t& pos, const BigInt& a, std::size_t width) {
+  static BigInt s;
+  DecimalWriter& w = writer();
+  bigIntAssignGrow(s, a);
+  std::uint32_t n = bigIntLength(s);
+  std::size_t count = 0;
+  while (n > 0) {
+    const Limb r = limbsDivLimb(s.limbs, s.limbs, n, static_cast<Limb>(kDecimalChunkBase));
+    while (n > 0 && s.limbs[n - 1] == 0) --n;
+    w.chunks.push(static_cast<std::int32_t>(r));
+    ++count;
+  }
+  s.size = 0;
+  const std::size_t saved = w.position;
+  w.position = pos;
+  if (width != 0 && count == 0) {
+    for (std::size_t i = 0; i < width; ++i) text[w.position++] = '0';
+  } else if (width != 0) {
+    // The top chunk takes the digits the others leave (a < 10^width, so at least
+    // one), in front of it as many zeros as exceed nine.
+    std::size_t lead = width - 9 * (count - 1);
+    for (; lead > 9; --lead) text[w.position++] = '0';
+    std::int32_t v = w.chunks.pop();
+    for (std::size_t i = lead; i-- > 0;) {
+      text[w.position + i] = static_cast<char>('0' + v % 10);
+      v /= 10;
+    }
+    w.position += lead;
+  } else if (count != 0) {
+    writeDecimalChunk(text, w.chunks.pop(), false);
+  }
+  while (!w.chunks.isEmpty()) writeDecimalChunk(text, w.chunks.pop(), true);
+  pos = w.position;
+  w.position = saved;
+}
+
+// As writeByChunks, splitting a from decimalOutSplitLimbs limbs on: a = q 10^(9 2^j) + r
+// with the largest power whose square can still lie below a, then q (the width less
+// 9 2^j digits, or without leading zeros) and r (exactly 9 2^j digits).
+void writeSplit(char* text, std::size_t& pos, const BigInt& a, std::size_t width) {
+  const std::uint32_t n = bigIntLength(a);
+  if (n < decimalOutSplitLimbs) return writeByChunks(text, pos, a, width);
+  std::uint32_t j = 0;
+  while (2 * bigIntLength(tenPower(j + 1)) <= n + 1) ++j;
+  const std::size_t lowDigits = std::size_t{9} << j;
+  BigInt q, r;
+  bigIntDivMod(q, r, a, tenPower(j));
+  writeSplit(text, pos, q, width == 0 ? 0 : width - lowDigits);
+  writeSplit(text, pos, r, lowDigits);
+}
+
+}  // namespace
+
 // Method: the value is divided by 10^9 until it is zero; the remainders are the
 // base-10^9 digits, pushed least significant first and written most significant
 // first, every one after the first padded to nine digits. Quadratic in the length.
 // The division runs in place on the scratch number's limbs, so a second call of
-// similar length allocates nothing but the text.
+// similar length allocates nothing but the text. From decimalOutSplitLimbs limbs on
+// the number is first split by powers 10^(9 2^j) into parts below that length, each
+// written the same way: the digits are the same, the cost that of the divisions.
 char* bigIntToString(const BigInt& x) {
   DecimalWriter& w = writer();
   BigInt& s = w.scratch;
@@ -90,6 +168,14 @@ char* bigIntToString(const BigInt& x) {
   }
   w.position = 0;
   if (negative) text[w.position++] = '-';
+  if (n >= decimalOutSplitLimbs) {
+    std::size_t pos = w.position;
+    s.size = static_cast<std::int32_t>(n);
+    writeSplit(text, pos, s, 0);
+    s.size = 0;
+    text[pos] = '\0';
+    return text;
+  }
   while (n > 0) {
     const Limb r = limbsDivLimb(s.limbs, s.limbs, n, static_cast<Limb>(kDecimalChunkBase));
     while (n > 0 && s.limbs[n - 1] == 0) --n;
@@ -104,19 +190,28 @@ char* bigIntToString(const BigInt& x) {
 
 void bigIntToStringOut(char*& out, const BigInt& x) { out = bigIntToString(x); }
 
+char* bigIntToStringByChunks(const BigInt& x) {
+  const std::uint32_t n = bigIntLength(x);
+  if (n > (SIZE_MAX - 10) / 16) outOfMemory();
+  char* text = static_cast<char*>(checkedMalloc(static_cast<std::size_t>(n) * 16 + 10));
+  if (n == 0) {
+    std::memcpy(text, "0", 2);
+    return text;
+  }
+  std::size_t pos = 0;
+  if (x.size < 0) text[pos++] = '-';
+  BigInt magnitude = bigIntAbs(x);
+  writeByChunks(text, pos, magnitude, 0);
+  text[pos] = '\0';
+  return text;
+}
+
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Value of a hexadecimal digit string of 1 to 8 uppercase digits.
-std::uint32_t hexGroupValue(const char* p, std::size_t n) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = p[i];
-    v = (v << 4) | static_cast<std::uint32_t>(c <= '9' ? c - '0' : c - 'A' + 10);
-  }
-  return v;
-}
+// The value of the decimal digits s[0..n) (defined with the digit strings below).
+void digitsToLimbs(BigInt& x, const char* s, std::size_t n);
 
 }  // namespace
 
@@ -158,24 +253,11 @@ bool bigIntFromDigits(BigInt& x, const char* text) {
   while (*digits == '0') ++digits;
   if (*digits == '\0') return true;
 
-  if (!decToHexString(digits)) return false;
-  const std::size_t hexCount = std::strlen(digits);
-  const std::size_t limbCount = (hexCount + 7) / 8;
-  if (limbCount > static_cast<std::size_t>(INT32_MAX)) outOfMemory();
-  x.size = static_cast<std::int32_t>(limbCount);
-  bigIntResize(x);
-  // The leading hexCount mod 8 digits form the top limb, then groups of eight.
-  std::size_t lead = hexCount % 8;
-  std::size_t limb = limbCount;
-  const char* p = digits;
-  if (lead != 0) {
-    x.limbs[--limb] = hexGroupValue(p, lead);
-    p += lead;
-  }
-  while (limb > 0) {
-    x.limbs[--limb] = hexGroupValue(p, 8);
-    p += 8;
-  }
+  // The digits' value straight into limbs: the number decToHexString and the reading
+  // of its hex digits in groups of eight would give.
+  static BigInt value;
+  digitsToLimbs(value, digits, std::strlen(digits));
+  bigIntAssign(x, value);  // exactly its limbs
   if (negative) x.size = -x.size;
   return true;
 }
@@ -202,16 +284,16 @@ struct ByteScratch {
 
 namespace {
 
-// The hexadecimal digits of a decimal digit string without a leading zero, written
-// over s: the digits are gathered nine at a time into base-2^32 limbs (multiply by
-// 10^9, add the chunk), then the limbs are written as hex digits, most significant
-// first, without leading zeros. For such a string this is exactly what the
-// divide-by-16 passes below produce, about fifty times faster.
-void decToHexByLimbs(char* s, std::size_t n) {
-  static ByteScratch limbBytes;
+// x = the value of the decimal digits s[0..n) (n > 0; leading zeros allowed): the
+// digits are gathered nine at a time into base-2^32 limbs (multiply by 10^9, add the
+// chunk; the first chunk takes the n mod 9 leading digits, or nine).
+void digitsToLimbsByChunks(BigInt& x, const char* s, std::size_t n) {
   // n decimal digits need at most n log2(10) / 32 + 1 limbs.
   const std::size_t maxLimbs = n / 9 + 2;
-  Limb* limbs = reinterpret_cast<Limb*>(limbBytes.reserve(maxLimbs * sizeof(Limb)));
+  if (maxLimbs > static_cast<std::size_t>(INT32_MAX)) outOfMemory();
+  x.size = static_cast<std::int32_t>(maxLimbs);
+  bigIntReserve(x);
+  Limb* limbs = x.limbs;
   std::size_t len = 0;
   std::size_t i = 0;
   while (i < n) {
@@ -235,11 +317,49 @@ void decToHexByLimbs(char* s, std::size_t n) {
     }
     if (carry != 0) limbs[len++] = carry;
   }
+  x.size = static_cast<std::int32_t>(len);
+  bigIntNormalize(x);
+}
+
+// As digitsToLimbsByChunks, from decimalInSplitChunks chunks on splitting the digits
+// at 9 2^j from the right (the largest such power below the chunk count): x = the high
+// part times 10^(9 2^j) plus the low part.
+void digitsToLimbs(BigInt& x, const char* s, std::size_t n) {
+  const std::size_t chunks = (n + 8) / 9;
+  if (chunks < decimalInSplitChunks) return digitsToLimbsByChunks(x, s, n);
+  std::uint32_t j = 0;
+  while ((std::size_t{2} << j) < chunks) ++j;
+  const std::size_t lowDigits = std::size_t{9} << j;
+  BigInt high, low;
+  digitsToLimbs(high, s, n - lowDigits);
+  digitsToLimbs(low, s + (n - lowDigits), lowDigits);
+  bigIntMul(x, high, tenPower(j));
+  bigIntAdd(x, x, low);
+}
+
+}  // namespace
+
+void bigIntFromDigitsByChunks(BigInt& x, const char* digits, std::size_t n) {
+  BigInt value;
+  digitsToLimbsByChunks(value, digits, n);
+  bigIntAssign(x, value);
+}
+
+namespace {
+
+// The hexadecimal digits of a decimal digit string without a leading zero, written
+// over s: the digits are read into limbs, then the limbs are written as hex digits,
+// most significant first, without leading zeros. For such a string this is exactly
+// what the divide-by-16 passes below produce, in a fraction of their time.
+void decToHexByLimbs(char* s, std::size_t n) {
+  static BigInt value;
+  digitsToLimbs(value, s, n);
+  const std::uint32_t len = bigIntLength(value);
   std::size_t out = 0;
   bool started = false;
   for (std::size_t j = len; j-- > 0;) {
     for (int shift = 28; shift >= 0; shift -= 4) {
-      const unsigned digit = (limbs[j] >> shift) & 0xFu;
+      const unsigned digit = (value.limbs[j] >> shift) & 0xFu;
       if (digit == 0 && !started) continue;
       started = true;
       s[out++] = "0123456789ABCDEF"[digit];
@@ -299,10 +419,10 @@ bool decToHexString(char* s) {
   return true;
 }
 
-// Method: the hexadecimal digits are replaced by their values in s; the base-16
-// number is divided by 10 from its leading digit down, one decimal digit per pass
-// (least significant first), dropping the leading zero digits after each pass; the
-// digits are reversed at the end. At most 2 len + 10 bytes are needed.
+// Method: the hexadecimal digits are replaced by their values in s; the number they
+// form is written in decimal as bigIntToString writes it (the digits that dividing
+// the base-16 number by 10 pass by pass would give, least significant first). At
+// most 2 len + 10 bytes are needed.
 char* hexToDecString(char* s) {
   const std::size_t n = std::strlen(s);
   if (n == 0) {
@@ -327,23 +447,28 @@ char* hexToDecString(char* s) {
     }
     s[i] = static_cast<char>(v);
   }
-  unsigned char* values = reinterpret_cast<unsigned char*>(s);
-  std::size_t start = 0;
+  // The value in limbs, eight hex digits to a limb from the right; its decimal text
+  // is what dividing the base-16 number by 10 pass by pass gives, and those passes
+  // leave every value in s zero, as here.
+  static BigInt value;
+  const std::size_t limbCount = (n + 7) / 8;
+  if (limbCount > static_cast<std::size_t>(INT32_MAX)) outOfMemory();
+  value.size = static_cast<std::int32_t>(limbCount);
+  bigIntReserve(value);
+  for (std::size_t l = 0; l < limbCount; ++l) {
+    Limb w = 0;
+    const std::size_t end = n - 8 * l;
+    const std::size_t begin = end >= 8 ? end - 8 : 0;
+    for (std::size_t i = begin; i < end; ++i) w = (w << 4) | static_cast<unsigned char>(s[i]);
+    value.limbs[l] = w;
+  }
+  bigIntNormalize(value);
+  std::memset(s, 0, n);
   std::size_t count = 0;
-  do {
-    unsigned r = 0;
-    for (std::size_t i = start; i < n; ++i) {
-      const unsigned t = r * 16 + values[i];
-      values[i] = static_cast<unsigned char>(t / 10);
-      r = t % 10;
-    }
-    text[count++] = static_cast<char>('0' + r);
-    while (start < n && values[start] == 0) ++start;
-  } while (start < n);
-  for (std::size_t i = 0; i < count / 2; ++i) {
-    const char t = text[i];
-    text[i] = text[count - 1 - i];
-    text[count - 1 - i] = t;
+  if (value.size == 0) {
+    text[count++] = '0';
+  } else {
+    writeSplit(text, count, value, 0);
   }
   text[count] = '\0';
   return text;

@@ -42,6 +42,16 @@ std::size_t& decimalWritePosition();
 // reads as 0. A text with "e" or "E" is refused. x's old limbs are released.
 bool bigIntFromDigits(BigInt& x, const char* text);
 
+// ---- the one-chunk-at-a-time methods ---------------------------------------------------
+// What bigIntToString and bigIntFromDigits do below their split thresholds, here at
+// any length (quadratic), so that tests can hold the split methods against them.
+
+// As bigIntToString, dividing the whole number by 10^9 once per chunk.
+char* bigIntToStringByChunks(const BigInt& x);
+// x = the value of the n decimal digits at digits (no sign; leading zeros allowed;
+// n > 0), multiplying by 10^9 and adding once per chunk.
+void bigIntFromDigitsByChunks(BigInt& x, const char* digits, std::size_t n);
+
 // ---- digit strings ----------------------------------------------------------------------
 
 // Rewrites s, a string of decimal digits, in place as the uppercase hexadecimal

@@ -1,9 +1,19 @@
-// Division: by one limb, and long division with a floating-point trial digit.
+// Division: by one limb, schoolbook long division in words, and divide and conquer
+// above the threshold of thresholds.h.
+//
+// Every method gives the exact truncated quotient and remainder, so the choice never
+// shows in a result. The long division is the classical one: a trial digit from the
+// top two remainder words and the top divisor word, refined with the second divisor
+// word, never below the true digit, then lowered by adding the divisor back while the
+// remainder is negative. The divide-and-conquer steps divide the top half by the top
+// half of the divisor and correct the quotient by the product of it with the rest.
 #include <cmath>
 #include <cstring>
 
+#include "bigint/allocator.h"
 #include "bigint/internal.h"
 #include "bigint/limbs.h"
+#include "bigint/thresholds.h"
 
 std::uint32_t bigIntDivLimb(BigInt& dest, const BigInt& a, const BigInt& d) {
   static BigInt q;
@@ -41,8 +51,150 @@ std::uint32_t bigIntTrialDigit(const std::uint32_t window[3], const std::uint32_
   return static_cast<std::uint32_t>(t);
 }
 
+namespace {
+
+// Grow-only word buffer kept in a BigInt (released at unload).
+Word* growWords(BigInt& holder, std::size_t words) {
+  const std::size_t limbs = words * limbsPerWord;
+  if (limbs > static_cast<std::size_t>(INT32_MAX)) outOfMemory();
+  if (static_cast<std::size_t>(holder.alloc) < limbs || holder.limbs == nullptr)
+    bigIntReserveLimbs(holder, static_cast<std::uint32_t>(limbs));
+  return reinterpret_cast<Word*>(holder.limbs);
+}
+
+}  // namespace
+
+Word wordsDivBasecase(Word* q, Word* a, std::size_t m, const Word* b, std::size_t n) {
+  assert(m >= n && n >= 1 && (b[n - 1] >> (wordBits - 1)) != 0);
+  Word qh = 0;
+  if (wordsCompare(a + m - n, b, n) >= 0) {
+    wordsSubN(a + m - n, a + m - n, b, n);
+    qh = 1;
+  }
+  if (n == 1) {
+    Word r = a[m - 1];
+    for (std::size_t j = m - 1; j-- > 0;) q[j] = wordsDivWide(r, a[j], b[0], &r);
+    a[0] = r;
+    return qh;
+  }
+  const Word d1 = b[n - 1], d0 = b[n - 2];
+  for (std::size_t j = m - n; j-- > 0;) {
+    const Word top = a[j + n];
+    Word digit;
+    if (top >= d1) {
+      digit = ~Word{0};  // the top word equals d1: the largest digit, lowered below if need be
+    } else {
+      Word rem;
+      digit = wordsDivWide(top, a[j + n - 1], d1, &rem);
+      DoubleWord p = static_cast<DoubleWord>(digit) * d0;
+      while (p > ((static_cast<DoubleWord>(rem) << wordBits) | a[j + n - 2])) {
+        --digit;
+        rem += d1;
+        if (rem < d1) break;  // rem has reached B: the test can no longer fail
+        p -= d0;
+      }
+    }
+    const Word borrow = wordsSubMul1(a + j, b, n, digit);
+    a[j + n] = top - borrow;
+    if (borrow > top) {
+      // The window a[j..j+n] went negative: add the divisor back until the addition
+      // carries out of its top word.
+      do {
+        --digit;
+      } while (wordsAdd(a + j, a + j, n + 1, b, n) == 0);
+    }
+    q[j] = digit;
+  }
+  return qh;
+}
+
+namespace {
+
+// a[0..n+k) divided by the normalised b[0..n), k <= n, a[k..n+k) < 2b: q[0..k) and
+// the returned top quotient word (0 or 1), the remainder in a[0..n). ws: n words.
+Word divBlock(Word* q, Word* a, const Word* b, std::size_t n, std::size_t k, Word* ws) {
+  if (k < divDivideConquerWords) return wordsDivBasecase(q, a, n + k, b, n);
+  if (k == n) {
+    const std::size_t lo = n / 2, hi = n - lo;
+    const Word qh = divBlock(q + lo, a + lo, b, n, hi, ws);
+    [[maybe_unused]] const Word ql = divBlock(q, a, b, n, lo, ws);
+    assert(ql == 0);
+    return qh;
+  }
+  // The top 2k words by the top k divisor words give a quotient never below the true
+  // one; subtracting its product with the low n - k divisor words, and adding the
+  // divisor back while the remainder is negative, corrects it.
+  Word qh = divBlock(q, a + n - k, b + n - k, k, k, ws);
+  wordsMul(ws, q, k, b, n - k);
+  Word borrow = wordsSubN(a, a, ws, n);
+  if (qh != 0) borrow += wordsSubN(a + k, a + k, b, n - k);
+  while (borrow != 0) {
+    qh -= wordsDecrement(q, k, 1);
+    borrow -= wordsAddN(a, a, b, n);
+  }
+  return qh;
+}
+
+}  // namespace
+
+void wordsDivRem(Word* q, Word* a, std::size_t m, const Word* b, std::size_t n) {
+  static BigInt scratch;
+  const std::size_t qn = m - n;
+  if (qn < divDivideConquerWords || n < divDivideConquerWords) {
+    q[qn] = wordsDivBasecase(q, a, m, b, n);
+    return;
+  }
+  Word* ws = growWords(scratch, n);
+  // Quotient blocks of n words from the top; the first takes what is left over.
+  std::size_t k = qn % n;
+  if (k == 0) k = n;
+  std::size_t pos = qn - k;
+  q[qn] = divBlock(q + pos, a + pos, b, n, k, ws);
+  while (pos > 0) {
+    pos -= n;
+    [[maybe_unused]] const Word top = divBlock(q + pos, a + pos, b, n, n, ws);
+    assert(top == 0);
+  }
+}
+
+namespace {
+
+// quotient = abs(a) / abs(b) truncated, remainder (when asked for) = abs(a) mod abs(b),
+// both non-negative scratch numbers; abs(a) > abs(b) and b has at least two limbs.
+void divideMagnitudes(BigInt& quotient, BigInt* remainder, const BigInt& a, const BigInt& b) {
+  static BigInt work;
+  const std::uint32_t na = bigIntEffectiveLength(a), nb = bigIntEffectiveLength(b);
+  const std::size_t m = wordsForLimbs(na) + 1, n = wordsForLimbs(nb);
+  Word* wa = growWords(work, 2 * m + n + 1);
+  Word* wb = wa + m;
+  Word* wq = wb + n;
+  wordsFromLimbs(wa, a.limbs, na);
+  wordsFromLimbs(wb, b.limbs, nb);
+  // Scale both by the same power of two so that the divisor's top bit is set; the
+  // quotient stays the same and the remainder is scaled with them.
+  const unsigned shift = wordLeadingZeros(wb[n - 1]);
+  wa[m - 1] = 0;
+  if (shift != 0) {
+    wordsShiftLeft(wb, wb, n, shift);
+    wa[m - 1] = wordsShiftLeft(wa, wa, m - 1, shift);
+  }
+  wordsDivRem(wq, wa, m, wb, n);
+  const std::size_t ql = (m - n + 1) * limbsPerWord;
+  bigIntReserveLimbs(quotient, static_cast<std::uint32_t>(std::min<std::size_t>(ql, na - nb + 1)));
+  wordsToLimbs(quotient.limbs, wq, bigIntLength(quotient));
+  bigIntNormalize(quotient);
+  if (remainder != nullptr) {
+    if (shift != 0) wordsShiftRight(wa, wa, n, shift);
+    bigIntReserveLimbs(*remainder, nb);
+    wordsToLimbs(remainder->limbs, wa, nb);
+    bigIntNormalize(*remainder);
+  }
+}
+
+}  // namespace
+
 bool bigIntDiv(BigInt& dest, const BigInt& a, const BigInt& b) {
-  static BigInt aa, bb, quotient, rem;
+  static BigInt quotient;
   if (b.size == 0) return false;
   if (a.size == 0) {
     quotient.size = 0;
@@ -53,12 +205,8 @@ bool bigIntDiv(BigInt& dest, const BigInt& a, const BigInt& b) {
     bigIntDivLimb(dest, a, b);
     return true;
   }
-  bool negative = (a.size < 0) != (b.size < 0);
-  bigIntAssignGrow(aa, a);
-  bigIntAssignGrow(bb, b);
-  bigIntNormalize(aa);
-  bigIntNormalize(bb);
-  int c = bigIntCompareAbs(aa, bb);
+  const bool negative = (a.size < 0) != (b.size < 0);
+  const int c = bigIntCompareAbs(a, b);
   if (c <= 0) {
     if (c < 0) {
       quotient.size = 0;
@@ -69,62 +217,13 @@ bool bigIntDiv(BigInt& dest, const BigInt& a, const BigInt& b) {
     bigIntFinish(dest, quotient, negative);
     return true;
   }
-  if (aa.size < 0) aa.size = -aa.size;
-  if (bb.size < 0) bb.size = -bb.size;
-
-  // Scale both to a set top bit; when the divisor needed the larger shift, shift it
-  // back so that both carry the same power of two and the quotient is exact.
-  int s = bigIntNormalizeShift(aa) - bigIntNormalizeShift(bb);
-  if (s < 0) {
-    bigIntShiftRightInPlace(bb, static_cast<std::uint32_t>(-s));
-    s = 0;
-  }
-  const std::uint32_t m = bigIntLength(aa), n = bigIntLength(bb);
-  const Limb* bl = bb.limbs;
-  const Limb head[2] = {bl[n - 1], bl[n - 2]};
-
-  bigIntReserveLimbs(quotient, m - n + 1);
-  std::memset(quotient.limbs, 0, static_cast<std::size_t>(m - n + 1) * sizeof(Limb));
-  bigIntReserveLimbs(rem, m + 1);
-  std::memcpy(rem.limbs, aa.limbs, static_cast<std::size_t>(m) * sizeof(Limb));
-  rem.limbs[m] = 0;
-  Limb* r = rem.limbs;
-
-  Limb window[3] = {r[m], r[m - 1], r[m - 2]};
-  Limb q = bigIntTrialDigit(window, head);
-  for (std::uint32_t k = m - n + 1; k-- > 0;) {
-    if (q != 0) {
-      // Subtract q B from the window in one pass. The trial digit never falls short,
-      // so a negative window means q was too large: add B back (and lower q) until the
-      // addition carries out of the top limb, which is when the window is no longer
-      // negative. This is the largest q with q B not above the window.
-      const Limb borrow = limbsSubMulLimb(r + k, bl, n, q);
-      const Limb top = r[k + n];
-      r[k + n] = top - borrow;
-      if (borrow > top) {
-        do {
-          --q;
-        } while (limbsAdd(r + k, r + k, n + 1, bl, n) == 0);
-      }
-    }
-    quotient.limbs[k] = q;
-    if (k > 0) {
-      window[0] = r[k + n - 1];
-      window[1] = r[k + n - 2];
-      window[2] = r[k + n - 3];
-      q = bigIntTrialDigit(window, head);
-    }
-  }
-  if (s > 0) {
-    bigIntNormalize(quotient);
-    bigIntShiftRightInPlace(quotient, static_cast<std::uint32_t>(s));
-  }
+  divideMagnitudes(quotient, nullptr, a, b);
   bigIntFinish(dest, quotient, negative);
   return true;
 }
 
 bool bigIntDivMod(BigInt& q, BigInt& r, const BigInt& a, const BigInt& b) {
-  static BigInt ca, cb, prod;
+  static BigInt ca, cb, quotient, remainder;
   if (b.size == 0) return false;
   if (a.size == 0) {
     q.size = 0;
@@ -143,9 +242,27 @@ bool bigIntDivMod(BigInt& q, BigInt& r, const BigInt& a, const BigInt& b) {
       r.size = -1;
     return true;
   }
-  bigIntDiv(q, ca, cb);
-  bigIntMul(prod, q, cb);
-  bigIntSub(r, ca, prod);
-  bigIntNormalize(r);
+  const bool negative = (ca.size < 0) != (cb.size < 0);
+  const int c = bigIntCompareAbs(ca, cb);
+  if (c < 0) {
+    // q = 0, r = a
+    quotient.size = 0;
+    bigIntFinish(q, quotient, false);
+    bigIntAssignGrow(remainder, ca);
+    bigIntNormalize(remainder);
+    bigIntAssign(r, remainder);
+    return true;
+  }
+  if (c == 0) {
+    bigIntReserveLimbs(quotient, 1);
+    quotient.limbs[0] = 1;
+    bigIntFinish(q, quotient, negative);
+    remainder.size = 0;
+    bigIntFinish(r, remainder, false);
+    return true;
+  }
+  divideMagnitudes(quotient, &remainder, ca, cb);
+  bigIntFinish(q, quotient, negative);
+  bigIntFinish(r, remainder, ca.size < 0 && remainder.size != 0);
   return true;
 }

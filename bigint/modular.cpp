@@ -124,6 +124,9 @@ bool bigIntInvMod(BigInt& dest, const BigInt& a, const BigInt& m) {
     std::swap(t1, t);   // t1 = (t0 - t1 q) mod M
   }
   if (!isOne(r0)) return false;
+  // t0 lies in 0 .. M - 1 except for abs(a) = 1, where the loop ends at once with
+  // t0 = 1; modulo M = 1 that is 0.
+  if (isOne(modulus)) t0.size = 0;
   bigIntAssign(dest, t0);
   return true;
 }

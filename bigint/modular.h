@@ -14,7 +14,7 @@
 void bigIntMod(BigInt& dest, const BigInt& x, const BigInt& m);
 // dest = x mod trunc(d) for d >= 1 (d through its "%.14e" text, as bigIntSetDouble
 // reads it); dest = 0 for d <= 0 or x = 0; dest is not written for 0 < d < 1.
-// Defined in tessan_bigfloat (bigfloat/bigint_double.cpp).
+// Defined with the double conversions in bigfloat/bigint_double.cpp.
 void bigIntModDouble(BigInt& dest, const BigInt& x, double d);
 
 // dest = base^(e 2^a) mod m, by squaring and multiplying over every bit of the
@@ -28,9 +28,9 @@ void bigIntPowMod(BigInt& dest, const BigInt& base, const BigInt& e, std::int32_
 // by the next call.
 const BigInt& bigIntPowModRef(const BigInt& base, const BigInt& e, std::int32_t a, const BigInt& m);
 
-// dest = the inverse of abs(a) modulo abs(m), in 0 .. abs(m) - 1, by the extended
-// Euclidean algorithm on magnitudes. False when gcd(a, m) is not 1 (dest not
-// written); m = 0 gives dest = abs(a) and false.
+// dest = the inverse of abs(a) modulo abs(m), in 0 .. abs(m) - 1 (so 0 for m = 1 or
+// -1, whatever a is), by the extended Euclidean algorithm on magnitudes. False when
+// gcd(a, m) is not 1 (dest not written); m = 0 gives dest = abs(a) and false.
 bool bigIntInvMod(BigInt& dest, const BigInt& a, const BigInt& m);
 
 // g = gcd(a, b) >= 0 with a x + b y = g, by the extended Euclidean algorithm with

@@ -1,4 +1,4 @@
-// The BigInt operators that need no double; the others are in
+// The BigInt operators that need no double; those with a double operand are in
 // bigfloat/bigint_double.cpp.
 #include "bigint/operators.h"
 
@@ -69,6 +69,15 @@ BigInt operator*(const BigInt& a, const BigInt& b) { return bigIntMulValue(a, b)
 BigInt operator/(const BigInt& a, const BigInt& b) { return bigIntDivValue(a, b); }
 BigInt operator%(const BigInt& a, const BigInt& m) { return bigIntModValue(a, m); }
 BigInt operator-(const BigInt& x) { return bigIntNegateValue(x); }
+BigInt operator+(const BigInt& a, std::int32_t b) { return bigIntAddValue(a, BigInt(b)); }
+BigInt operator-(const BigInt& a, std::int32_t b) { return bigIntSubValue(a, BigInt(b)); }
+BigInt operator*(const BigInt& a, std::int32_t b) { return bigIntMulValue(a, BigInt(b)); }
+BigInt operator/(const BigInt& a, std::int32_t b) { return bigIntDivValue(a, BigInt(b)); }
+BigInt operator%(const BigInt& a, std::int32_t m) { return bigIntModValue(a, BigInt(m)); }
+BigInt operator+(std::int32_t a, const BigInt& b) { return bigIntAddValue(BigInt(a), b); }
+BigInt operator-(std::int32_t a, const BigInt& b) { return bigIntSubValue(BigInt(a), b); }
+BigInt operator*(std::int32_t a, const BigInt& b) { return bigIntMulValue(BigInt(a), b); }
+BigInt operator/(std::int32_t a, const BigInt& b) { return bigIntDivValue(BigInt(a), b); }
 
 BigInt operator&(const BigInt& a, const BigInt& b) { return bigIntAnd(a, b); }
 BigInt operator|(const BigInt& a, const BigInt& b) { return bigIntOr(a, b); }
@@ -115,3 +124,15 @@ BigInt& operator>>=(BigInt& x, std::int32_t n) {
   bigIntShiftRight(x, x, n);
   return x;
 }
+
+// 1.0 as a double operand is the integer 1 exactly, so these add and subtract 1.
+BigInt& operator++(BigInt& x) {
+  bigIntAdd(x, x, bigIntConstantOne());
+  return x;
+}
+BigInt& operator++(BigInt& x, int) { return ++x; }
+BigInt& operator--(BigInt& x) {
+  bigIntSub(x, x, bigIntConstantOne());
+  return x;
+}
+BigInt& operator--(BigInt& x, int) { return --x; }

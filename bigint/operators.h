@@ -4,12 +4,16 @@
 // An operator that returns a new value starts from zero and lets the core function
 // write it, so a refused operation gives 0: x / 0 and x % 0 are 0, while x /= 0
 // leaves x as it was. A double operand becomes a BigInt first, through its "%.14e"
-// text truncated toward zero (bigint/double_conv.h): x + 2.7 adds 2, x * 0.5 is 0
-// and x / 0.5 is 0. An int operand of + - * / % meets the double forms, which hold
-// every int exactly. The remainder is non-negative: -7 % 3 is 2.
+// text truncated toward zero (bigfloat/bigint_double.h): x + 2.7 adds 2, x * 0.5 is 0
+// and x / 0.5 is 0. An int operand of + - * / has forms of its own, which give what
+// the double forms give for it (a double holds every int exactly) and keep BigInt
+// with int unambiguous beside the other number types' converting constructors. The
+// remainder is non-negative, modulo abs(m) for a divisor of either sign: -7 % 3 is 2
+// and 7 % -3 is 1.
 //
-// The operators with a double operand, ++ and -- are defined in tessan_bigfloat
-// (bigfloat/bigint_double.cpp); the rest in tessan_bigint.
+// The operators with a double operand are defined with the double conversions in
+// bigfloat/bigint_double.cpp (a program that uses them links tessan_bigfloat); the rest
+// in tessan_bigint.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +68,15 @@ BigInt operator-(double a, const BigInt& b);
 BigInt operator*(double a, const BigInt& b);
 BigInt operator/(double a, const BigInt& b);
 BigInt operator-(const BigInt& x);
+BigInt operator+(const BigInt& a, std::int32_t b);
+BigInt operator-(const BigInt& a, std::int32_t b);
+BigInt operator*(const BigInt& a, std::int32_t b);
+BigInt operator/(const BigInt& a, std::int32_t b);  // 0 for b = 0
+BigInt operator%(const BigInt& a, std::int32_t m);  // in 0 .. abs(m) - 1; 0 for m = 0
+BigInt operator+(std::int32_t a, const BigInt& b);
+BigInt operator-(std::int32_t a, const BigInt& b);
+BigInt operator*(std::int32_t a, const BigInt& b);
+BigInt operator/(std::int32_t a, const BigInt& b);
 
 BigInt operator&(const BigInt& a, const BigInt& b);
 BigInt operator|(const BigInt& a, const BigInt& b);
@@ -93,7 +106,7 @@ BigInt& operator^=(BigInt& x, std::int32_t v);
 BigInt& operator<<=(BigInt& x, std::int32_t n);  // by abs(n) bits
 BigInt& operator>>=(BigInt& x, std::int32_t n);  // the magnitude by abs(n) bits
 
-// x += 1.0 and x -= 1.0. The postfix forms keep no copy of the old value: they
+// x += 1 and x -= 1 (what 1.0 gives). The postfix forms keep no copy of the old value: they
 // return x itself after the change, as the prefix forms do.
 BigInt& operator++(BigInt& x);
 BigInt& operator++(BigInt& x, int);

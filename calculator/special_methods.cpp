@@ -13,6 +13,7 @@
 #include "calculator/discipline.h"
 #include "calculator/methods.h"
 #include "calculator/state.h"
+#include "special/bernoulli.h"
 #include "special/beta.h"
 #include "special/erf.h"
 #include "special/euler_expint.h"
@@ -69,11 +70,15 @@ bool isNonPositiveSmallInteger(const BigFloat& v) {
   return isSmallInteger(v, n) && n <= 0;
 }
 
+// S(x), about pi x^3 / 6, leaves the exponent range below |x| of about 2^-(2^31 / 3): the
+// sine integral refuses those arguments with the same range message.
 template <class Fresnel>
-void runFresnel(Fresnel fresnel) {
+void runFresnel(Fresnel fresnel, bool sine) {
   runComputingMethod(0, [&](const BigFloat& x, const StackOperands&, BigFloat& r) {
     if (bigFloatIsZero(x)) return Outcome{};  // exactly 0
-    if (fresnelArgumentTooLarge(x)) return refuse("number is too large in absolute value!");
+    const char* rangeMessage = "number is too large in absolute value!";
+    if (fresnelArgumentTooLarge(x)) return refuse(rangeMessage);
+    if (sine && !fresnelSineRepresentable(x)) return refuse(rangeMessage);
     Outcome outcome;
     if (!fresnel(r, x)) outcome.precisionLoss = precisionMessage;
     return outcome;
@@ -166,11 +171,11 @@ void TESSAN_HOST_CALL Kxerfc() {
 }
 
 void TESSAN_HOST_CALL KxFresnelS() {
-  runFresnel([](BigFloat& r, const BigFloat& x) { return fresnelS(r, x); });
+  runFresnel([](BigFloat& r, const BigFloat& x) { return fresnelS(r, x); }, true);
 }
 
 void TESSAN_HOST_CALL KxFresnelC() {
-  runFresnel([](BigFloat& r, const BigFloat& x) { return fresnelC(r, x); });
+  runFresnel([](BigFloat& r, const BigFloat& x) { return fresnelC(r, x); }, false);
 }
 
 // 1F1(a; b; x) with a = z, b = y.
@@ -216,7 +221,8 @@ void TESSAN_HOST_CALL KxExpInt() {
   });
 }
 
-// B(n) for the integers 0 to 1000, from the table filled at start-up.
+// B(n) for the integers 0 to 1000, from the table filled at start-up; at a working
+// precision above the table's, the entry is read from its exact texts at that precision.
 void TESSAN_HOST_CALL KxBernoulli() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
     std::int32_t n = 0;
@@ -228,9 +234,13 @@ void TESSAN_HOST_CALL KxBernoulli() {
       r = zero();
     } else if (n == 0) {
       r = one();
-    } else {
+    } else if (workingLimbs <= bernoulliTableLimbs) {
       const BigFloat numerator = bernoulliNumerators[n / 2];
       const BigFloat denominator = bernoulliDenominators[n / 2];
+      r = numerator / denominator;
+    } else {
+      BigFloat numerator, denominator;
+      readBernoulliEntry(numerator, denominator, n / 2);
       r = numerator / denominator;
     }
     return Outcome{};

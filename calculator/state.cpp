@@ -42,7 +42,12 @@ void zeroCalculatorNumbers() {
   for (BigFloat& reg : storeRegisters) reg = zero;
 }
 
-void fillMainBernoulliTable() { fillBernoulliTable(bernoulliNumerators, bernoulliDenominators); }
+std::int32_t bernoulliTableLimbs = 0;
+
+void fillMainBernoulliTable() {
+  fillBernoulliTable(bernoulliNumerators, bernoulliDenominators);
+  bernoulliTableLimbs = workingLimbs;
+}
 
 bool isValidNumberString(const char* text) {
   BigFloat value;

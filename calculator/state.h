@@ -24,6 +24,8 @@ extern BigFloat storeRegisters[4];
 // Entry i holds B(2i) as numerator and denominator.
 extern BigFloat bernoulliNumerators[bernoulliEntries];
 extern BigFloat bernoulliDenominators[bernoulliEntries];
+// The working precision (limbs) at which the table was last filled; 0 before.
+extern std::int32_t bernoulliTableLimbs;
 
 extern std::int32_t internalPrec;       // internal precision as last set, decimal digits
 extern std::int32_t outputPrec;         // output precision as last set, significant digits

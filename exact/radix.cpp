@@ -3,14 +3,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
-#include "bigfloat/decimal_out.h"
-#include "bigfloat/exp_log.h"
-#include "bigfloat/integer_parts.h"
 #include "bigint/allocator.h"
-#include "bigint/decimal.h"
+#include "bigint/bigint.h"
+#include "bigint/integer_functions.h"
 #include "bigint/machine_int.h"
+#include "exact/rational.h"
 
 namespace {
 
@@ -30,20 +28,6 @@ char* newText(const char* s, std::size_t n) {
 }
 char* copyText(const char* s) { return newText(s, std::strlen(s)); }
 char* emptyText() { return newText("", 0); }
-
-// Owns a heap text for the length of a scope.
-struct HeapText {
-  char* p;
-  explicit HeapText(char* text) : p(text) {}
-  HeapText(const HeapText&) = delete;
-  HeapText& operator=(const HeapText&) = delete;
-  ~HeapText() { checkedFree(p); }
-  char* release() {
-    char* t = p;
-    p = nullptr;
-    return t;
-  }
-};
 
 // A growable text.
 struct TextBuilder {
@@ -167,76 +151,574 @@ bool readDigits(DigitArray& out, const char* text, std::uint32_t base, std::size
   return true;
 }
 
-std::int32_t conversionLimbs(std::int32_t places) {
-  std::int32_t limbs = places / 8 + 2;
-  return limbs < 3 ? 3 : limbs;
+// ---- digit arrays and BigInt ---------------------------------------------------------
+//
+// The integer and fraction conversions are exact, so they run through BigInt: the
+// digits in the source base become one integer, and the integer's digits in the
+// target base are taken out again. Both directions divide and conquer over the powers
+// base^(c 2^i), where c digits fill one 32-bit word (base^c < 2^32): a run of digits
+// is split into a high part and a low part of c 2^i digits, value = high base^(c 2^i)
+// + low; the way out divides by the same power (Barrett's method, with the power's
+// reciprocal kept beside it) and converts quotient and remainder apart. Short runs go through one word at a time. Bases
+// that are powers of two move bits directly.
+
+// Runs of at most this many words go through the word at a time loops.
+constexpr std::size_t kWordLoopWords = 32;
+
+// The number of bits of a digit of a power-of-two base, else 0.
+std::uint32_t powerOfTwoBits(std::uint32_t base) {
+  if ((base & (base - 1)) != 0) return 0;
+  std::uint32_t k = 0;
+  while ((1u << k) < base) ++k;
+  return k;
+}
+
+// A BigInt of n limbs copied from w (normalised).
+void bigIntFromWords(BigInt& x, const std::uint32_t* w, std::size_t n) {
+  while (n > 0 && w[n - 1] == 0) --n;
+  if (n > 0x7FFFFFFFu) outOfMemory();
+  x.size = static_cast<std::int32_t>(n);
+  bigIntResize(x);
+  if (n != 0) std::memcpy(x.limbs, w, n * sizeof(std::uint32_t));
+}
+
+// The powers of one base used by the conversions.
+struct BasePowers {
+  std::uint32_t base = 0;
+  std::uint32_t chunk = 0;  // digits per word
+  std::uint32_t word = 0;   // base^chunk, below 2^32 (65536 for base 65536)
+  BigInt level[40];         // base^(chunk 2^i), made when first asked for
+  std::size_t made = 0;
+  BigInt reciprocal[40];  // floor(2^(2 b) / level[i]), b the bit length of level[i]
+  std::size_t madeReciprocals = 0;
+
+  BasePowers() = default;
+  void reset(std::uint32_t b) {
+    base = b;
+    std::uint64_t w = b;
+    chunk = 1;
+    while (w * b < (std::uint64_t{1} << 32)) {
+      w *= b;
+      ++chunk;
+    }
+    word = static_cast<std::uint32_t>(w);
+    made = 0;
+    madeReciprocals = 0;
+  }
+  BasePowers(const BasePowers&) = delete;
+  BasePowers& operator=(const BasePowers&) = delete;
+  const BigInt& at(std::size_t i) {
+    if (made == 0) {
+      bigIntSetUInt(level[0], word);
+      made = 1;
+    }
+    while (made <= i) {
+      bigIntSquare(level[made], level[made - 1]);
+      ++made;
+    }
+    return level[i];
+  }
+  const BigInt& reciprocalAt(std::size_t i) {
+    while (madeReciprocals <= i) {
+      const BigInt& p = at(madeReciprocals);
+      BigInt power, one(1);
+      bigIntShiftLeftBits(power, one, 2 * static_cast<std::uint32_t>(bigIntBitLength(p)));
+      bigIntDiv(reciprocal[madeReciprocals], power, p);
+      ++madeReciprocals;
+    }
+    return reciprocal[i];
+  }
+  // q = floor(x / level[i]) and r = x - q level[i] for 0 <= x < level[i]^2, by
+  // Barrett's method with the reciprocal R above: with b the bit length of the
+  // power P, q0 = floor(floor(x / 2^(b - 1)) R / 2^(b + 1)) is at most two below
+  // the quotient, and the remainder is corrected by at most two subtractions.
+  void divMod(BigInt& q, BigInt& r, const BigInt& x, std::size_t i) {
+    const BigInt& p = at(i);
+    const BigInt& R = reciprocalAt(i);
+    const std::uint32_t b = static_cast<std::uint32_t>(bigIntBitLength(p));
+    BigInt t, product;
+    bigIntShiftRightBits(t, x, b - 1);
+    bigIntMul(product, t, R);
+    bigIntShiftRightBits(q, product, b + 1);
+    bigIntMul(product, q, p);
+    bigIntSub(r, x, product);
+    while (bigIntCompare(r, p) >= 0) {
+      bigIntSub(r, r, p);
+      bigIntAdd(q, q, BigInt(1));
+    }
+  }
+  // The largest i with chunk 2^i < n digits, for n > chunk.
+  std::size_t splitLevel(std::size_t n) const {
+    std::size_t i = 0;
+    while ((static_cast<std::size_t>(chunk) << (i + 1)) < n) ++i;
+    return i;
+  }
+};
+
+// The powers of the two bases used last, kept between calls: a conversion between
+// two bases uses one table for its way in and one for its way out.
+BasePowers& powersFor(std::uint32_t base) {
+  static BasePowers tables[2];
+  static int next = 0;
+  for (BasePowers& t : tables)
+    if (t.base == base) return t;
+  BasePowers& t = tables[next];
+  next = 1 - next;
+  t.reset(base);
+  return t;
+}
+
+// x = the value of the digits d[0..n) in base, most significant first.
+void digitsToBigIntRun(BigInt& x, const std::uint32_t* d, std::size_t n, BasePowers& powers) {
+  const std::uint32_t base = powers.base;
+  if (n <= kWordLoopWords * powers.chunk) {
+    std::uint32_t w[kWordLoopWords + 2];
+    std::size_t len = 0;
+    std::size_t i = 0;
+    while (i < n) {
+      // A group of up to chunk digits: v < base^g <= word.
+      const std::size_t g = i == 0 && n % powers.chunk != 0 ? n % powers.chunk : powers.chunk;
+      std::uint64_t v = 0, scale = 1;
+      for (std::size_t k = 0; k < g; ++k) {
+        v = v * base + d[i + k];
+        scale *= base;
+      }
+      i += g;
+      std::uint64_t carry = v;
+      for (std::size_t k = 0; k < len; ++k) {
+        const std::uint64_t t = static_cast<std::uint64_t>(w[k]) * scale + carry;
+        w[k] = static_cast<std::uint32_t>(t);
+        carry = t >> 32;
+      }
+      while (carry != 0) {
+        w[len++] = static_cast<std::uint32_t>(carry);
+        carry >>= 32;
+      }
+    }
+    bigIntFromWords(x, w, len);
+    return;
+  }
+  const std::size_t level = powers.splitLevel(n);
+  const std::size_t low = static_cast<std::size_t>(powers.chunk) << level;
+  BigInt high, lowValue;
+  digitsToBigIntRun(high, d, n - low, powers);
+  digitsToBigIntRun(lowValue, d + (n - low), low, powers);
+  bigIntMul(x, high, powers.at(level));
+  bigIntAdd(x, x, lowValue);
+}
+
+// x = the value of the digits d[0..n) in base (2 to 65536), most significant first.
+void digitsToBigInt(BigInt& x, const std::uint32_t* d, std::size_t n, std::uint32_t base) {
+  if (n == 0) {
+    x = BigInt();
+    return;
+  }
+  const std::uint32_t bits = powerOfTwoBits(base);
+  if (bits != 0) {
+    const std::size_t words = (n * bits + 31) / 32;
+    DigitArray w;
+    w.reserve(words);
+    for (std::size_t i = 0; i < words; ++i) w.d[i] = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t at = static_cast<std::uint64_t>(n - 1 - i) * bits;  // bit position of digit i
+      const std::uint64_t v = static_cast<std::uint64_t>(d[i]) << (at % 32);
+      w.d[at / 32] |= static_cast<std::uint32_t>(v);
+      if ((v >> 32) != 0) w.d[at / 32 + 1] |= static_cast<std::uint32_t>(v >> 32);
+    }
+    bigIntFromWords(x, w.d, words);
+    return;
+  }
+  digitsToBigIntRun(x, d, n, powersFor(base));
+}
+
+// out[0..count) = the digits of x (0 <= x < base^count), most significant first,
+// with leading zeros.
+void bigIntToDigitsRun(std::uint32_t* out, std::size_t count, const BigInt& x, BasePowers& powers) {
+  const std::size_t n = bigIntLength(x);
+  if (n == 0) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = 0;
+    return;
+  }
+  // Leading zeros beyond x's own digits are written at once, so that the powers
+  // follow the size of x rather than of count.
+  const std::size_t own =
+      static_cast<std::size_t>(static_cast<double>(bigIntBitLength(x)) / std::log2(static_cast<double>(powers.base))) +
+      2;
+  if (own < count) {
+    for (std::size_t i = 0; i < count - own; ++i) out[i] = 0;
+    out += count - own;
+    count = own;
+  }
+  if (n <= kWordLoopWords || count <= kWordLoopWords * powers.chunk) {
+    DigitArray w;
+    w.reserve(n);
+    std::memcpy(w.d, x.limbs, n * sizeof(std::uint32_t));
+    std::size_t len = n;
+    std::size_t at = count;
+    while (at > 0) {
+      // Divide by word; the remainder holds the next chunk digits from the right.
+      std::uint64_t r = 0;
+      for (std::size_t k = len; k-- > 0;) {
+        const std::uint64_t t = (r << 32) | w.d[k];
+        w.d[k] = static_cast<std::uint32_t>(t / powers.word);
+        r = t % powers.word;
+      }
+      while (len > 0 && w.d[len - 1] == 0) --len;
+      for (std::uint32_t k = 0; k < powers.chunk && at > 0; ++k) {
+        out[--at] = static_cast<std::uint32_t>(r % powers.base);
+        r /= powers.base;
+      }
+    }
+    return;
+  }
+  const std::size_t level = powers.splitLevel(count);
+  const std::size_t low = static_cast<std::size_t>(powers.chunk) << level;
+  BigInt q, r;
+  powers.divMod(q, r, x, level);
+  bigIntToDigitsRun(out, count - low, q, powers);
+  bigIntToDigitsRun(out + (count - low), low, r, powers);
+}
+
+// out = the digits of x (x >= 0) in base, most significant first, exactly count of
+// them (leading zeros) when count is not 0, else without leading zeros (one 0 for
+// zero).
+void bigIntToDigits(DigitArray& out, const BigInt& x, std::uint32_t base, std::size_t count) {
+  const std::int64_t bitLength = x.size == 0 ? 0 : bigIntBitLength(x);
+  const std::uint32_t bits = powerOfTwoBits(base);
+  std::size_t n = count;
+  if (n == 0) {
+    const double perDigit = std::log2(static_cast<double>(base));
+    n = static_cast<std::size_t>(static_cast<double>(bitLength) / perDigit) + 2;
+  }
+  out.reserve(n);
+  out.n = n;
+  if (bits != 0) {
+    const std::size_t len = bigIntLength(x);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t at = static_cast<std::uint64_t>(n - 1 - i) * bits;
+      const std::uint64_t word = at / 32;
+      std::uint64_t v = word < len ? x.limbs[word] : 0;
+      if (word + 1 < len) v |= static_cast<std::uint64_t>(x.limbs[word + 1]) << 32;
+      out.d[i] = static_cast<std::uint32_t>(v >> (at % 32)) & (base - 1);
+    }
+  } else {
+    bigIntToDigitsRun(out.d, n, x, powersFor(base));
+  }
+  if (count == 0) {
+    std::size_t lead = 0;
+    while (lead + 1 < n && out.d[lead] == 0) ++lead;
+    std::memmove(out.d, out.d + lead, (n - lead) * sizeof(std::uint32_t));
+    out.n = n - lead;
+  }
+}
+
+// dest = base^n exactly (a shift for a power of two).
+void basePower(BigInt& dest, std::uint32_t base, std::uint64_t n) {
+  const std::uint32_t bits = powerOfTwoBits(base);
+  if (bits != 0 && n * bits < 0x7FFFFFFFu) {
+    BigInt one(1);
+    bigIntShiftLeftBits(dest, one, static_cast<std::uint32_t>(n * bits));
+    return;
+  }
+  if (n > 0x7FFFFFFFu) outOfMemory();
+  BigInt b;
+  bigIntSetUInt(b, base);
+  bigIntPow(dest, b, static_cast<std::int32_t>(n));
+}
+
+// The digit text of the integer x >= 0 in base, upper case.
+void appendInteger(TextBuilder& out, const BigInt& x, std::uint32_t base) {
+  DigitArray d;
+  bigIntToDigits(d, x, base, 0);
+  for (std::size_t i = 0; i < d.n; ++i) appendDigit(out, d.d[i]);
+}
+
+// The first `wanted` digits of the fraction num/den (0 <= num < den) in base, most
+// significant first; fewer when the expansion ends before (the rest would be zeros).
+// An expansion that ends does so within 16 digits for every digit of den's base
+// (from^n with from <= 2^16 has each prime at most 16 n times, and every further
+// digit takes off at least one), so the digits come in two blocks: up to that bound,
+// and only for an expansion that does not end there, the rest.
+void fractionDigits(DigitArray& out, const BigInt& num, const BigInt& den, std::uint32_t base, std::size_t wanted,
+                    std::size_t endBound) {
+  out.n = 0;
+  if (num.size == 0 || wanted == 0) return;
+  BigInt rest(num), power, scaled, q;
+  std::size_t done = 0;
+  const std::size_t blocks[2] = {wanted < endBound ? wanted : endBound, 0};
+  for (int b = 0; b < 2 && done < wanted && rest.size != 0; ++b) {
+    const std::size_t k = b == 0 ? blocks[0] : wanted - done;
+    basePower(power, base, k);
+    bigIntMul(scaled, rest, power);
+    bigIntDivMod(q, rest, scaled, den);
+    DigitArray block;
+    bigIntToDigits(block, q, base, k);
+    out.reserve(done + k);
+    std::memcpy(out.d + done, block.d, k * sizeof(std::uint32_t));
+    done += k;
+    out.n = done;
+  }
+  while (out.n > 0 && out.d[out.n - 1] == 0) --out.n;
+}
+
+// Rounds the digits d (the first `places` + 1 of a fraction, or fewer when it ended)
+// to `places` by the next digit: base/2 is added to digit places + 1 and carried.
+// Returns the carry out of the first place; d keeps at most `places` digits,
+// trailing zeros dropped.
+std::int32_t roundDigits(DigitArray& d, std::size_t places, std::uint32_t base) {
+  std::int32_t carry = 0;
+  if (d.n == places + 1) {
+    std::size_t i = places;
+    d.d[i] += base / 2;
+    while (d.d[i] >= base) {
+      d.d[i] -= base;
+      if (i == 0) {
+        carry = 1;
+        break;
+      }
+      ++d.d[--i];
+    }
+    --d.n;
+  }
+  while (d.n > 0 && d.d[d.n - 1] == 0) --d.n;
+  return carry;
+}
+
+// ---- conversions through BigInt -------------------------------------------------------
+
+// The digits of an integer digit text (most significant first) as a BigInt; false for
+// an unclosed group, an invalid digit or one not below base.
+bool readInteger(BigInt& x, const char* text, std::uint32_t base, std::size_t& count) {
+  DigitArray a;
+  if (!readDigits(a, text, base, kIntegerGroupChars)) return false;
+  count = a.n;
+  digitsToBigInt(x, a.d, a.n, base);
+  return true;
+}
+
+// A signed integer text of the fraction form in fromBase: an optional "-" and digits.
+// In base 10 the decimal number texts without a point are read as well ("+5", "1e3"),
+// exactly. value = num / den with den > 0.
+bool readFractionPart(BigInt& num, BigInt& den, const char* text, std::uint32_t fromBase) {
+  den = BigInt(1);
+  if (text[0] == '\0') return false;
+  if (fromBase == 10) {
+    if (!checkNumberSyntax(text)) return false;
+    Rational r;
+    if (!rationalFromIntegerText(r, text)) return false;
+    num = static_cast<BigInt&&>(r.num);
+    den = static_cast<BigInt&&>(r.den);
+    return true;
+  }
+  const bool negative = text[0] == '-';
+  std::size_t count = 0;
+  if (!readInteger(num, text + (negative ? 1 : 0), fromBase, count)) return false;
+  if (negative) num.size = -num.size;
+  return true;
+}
+
+// The text of num/den (num >= 0, den > 0) in toBase with `places` digits after the
+// point rounded by the next digit, upper case: the integer part, then "." and the
+// digits when any is not zero.
+void appendQuotient(TextBuilder& out, const BigInt& num, const BigInt& den, std::uint32_t toBase, std::size_t places) {
+  BigInt integer, rest;
+  bigIntDivMod(integer, rest, num, den);
+  DigitArray digits;
+  // Every expansion that ends does so within 16 digits per bit of den.
+  const std::size_t endBound = 16 * static_cast<std::size_t>(bigIntBitLength(den)) + 1;
+  fractionDigits(digits, rest, den, toBase, places + 1, endBound);
+  if (roundDigits(digits, places, toBase) == 1) bigIntAdd(integer, integer, BigInt(1));
+  appendInteger(out, integer, toBase);
+  if (digits.n != 0) {
+    out.append(".", 1);
+    for (std::size_t i = 0; i < digits.n; ++i) appendDigit(out, digits.d[i]);
+  }
+}
+
+// log2 of x > 0, to double accuracy.
+double log2Of(const BigInt& x) {
+  const std::uint32_t n = bigIntLength(x);
+  double top = x.limbs[n - 1];
+  if (n >= 2) top = top * 4294967296.0 + x.limbs[n - 2];
+  if (n >= 3) top = top * 4294967296.0 + x.limbs[n - 3];
+  const std::uint32_t used = n < 3 ? n : 3;
+  return std::log2(top) + 32.0 * static_cast<double>(n - used);
+}
+
+// A number m 2^e of a chosen precision: m keeps at most `bits` significant bits,
+// cut toward zero (all of them when bits is 0).
+struct Scaled {
+  BigInt m;
+  std::int64_t e = 0;
+};
+
+void cut(Scaled& x, std::int64_t bits) {
+  if (bits == 0 || x.m.size == 0) return;
+  const std::int64_t excess = bigIntBitLength(x.m) - bits;
+  if (excess <= 0) return;
+  bigIntShiftRightBits(x.m, x.m, static_cast<std::uint32_t>(excess));
+  x.e += excess;
+}
+
+void scaledMul(Scaled& dest, const Scaled& a, const Scaled& b, std::int64_t bits) {
+  bigIntMul(dest.m, a.m, b.m);
+  dest.e = a.e + b.e;
+  cut(dest, bits);
+}
+
+// dest = base^n by left-to-right binary powering, each product cut to `bits`.
+void scaledPower(Scaled& dest, std::uint32_t base, std::uint64_t n, std::int64_t bits) {
+  if (bits == 0) {
+    basePower(dest.m, base, n);
+    dest.e = 0;
+    return;
+  }
+  Scaled b;
+  bigIntSetUInt(b.m, base);
+  dest.m = BigInt(1);
+  dest.e = 0;
+  int top = 63;
+  while (top >= 0 && ((n >> top) & 1u) == 0) --top;
+  for (int i = top; i >= 0; --i) {
+    scaledMul(dest, dest, dest, bits);
+    if (((n >> i) & 1u) != 0) scaledMul(dest, dest, b, bits);
+  }
+}
+
+// floor(a / b) for scaled a and b > 0.
+void scaledQuotient(BigInt& dest, const Scaled& a, const Scaled& b) {
+  const std::int64_t d = a.e - b.e;
+  BigInt num(a.m), den(b.m);
+  if (d >= 0) {
+    bigIntShiftLeftBits(num, num, static_cast<std::uint32_t>(d));
+  } else {
+    bigIntShiftLeftBits(den, den, static_cast<std::uint32_t>(-d));
+  }
+  bigIntDiv(dest, num, den);
 }
 
 // The exponent form: mantissa (a plain text, blanks removed) times fromBase^exponent,
-// exponent a text in fromBase.
+// exponent a text in fromBase. The value V = M fromBase^k (M the mantissa's digits as
+// an integer, k the exponent less the mantissa's fraction digits) is written as
+// F toBase^g with F in [1, toBase): F's digits after the point (places of them, or
+// places - 1 for toBase 10, whose mantissa takes places significant digits) are
+// rounded by the next digit as every fraction here is, and a mantissa that rounds up
+// to toBase becomes 1 with g raised by one.
+//
+// Method: Z = floor(F toBase^(p + 1)) for p digits after the point, with g first
+// estimated from log2 V in doubles and then moved until Z has p + 2 digits. When the
+// powers of fromBase and toBase are small (up to 2^17 bits) every number is exact.
+// Otherwise the powers are formed by binary powering with every product cut to
+// P = (p + 2) log2 toBase + 96 + 2 log2(|k| + |g| + 2) bits: about 2 log2 of the
+// exponent products each lose at most one unit of the P-th bit, so Z is off by less
+// than 2^-40 and its digits are those of V unless V lies that close to a rounding
+// boundary. No cached constant and no working precision takes part, so a conversion
+// gives the same text every time.
 char* convertExponentForm(const char* mantissa, const char* exponentText, std::int32_t toBase, std::int32_t fromBase,
                           std::int32_t places) {
   std::int32_t e = 0;
   {
-    HeapText exponent(radixConvertPlain(exponentText, 10, fromBase, 0, false));
-    if (!readInt32(e, exponent.p)) return emptyText();
+    CheckedText exponent(radixConvertPlain(exponentText, 10, fromBase, 0, false));
+    if (!readInt32(e, exponent.get())) return emptyText();
   }
-  // Mantissa as an integer digit text m with c digits after its point dropped.
+  const bool negative = mantissa[0] == '-';
+  if (negative) ++mantissa;
   std::size_t pointAt = 0;
   if (radixDecimalPoint(pointAt, mantissa) == -1) return emptyText();
+  // Mantissa as an integer digit text m with c digits after its point dropped.
   TextBuilder m;
   m.append(mantissa);
   if (std::strchr(m.p, '.') == nullptr) m.append(".", 1);
-  const char* point = std::strchr(m.p, '.');
-  std::size_t pointIndex = static_cast<std::size_t>(point - m.p);
+  const std::size_t pointIndex = static_cast<std::size_t>(std::strchr(m.p, '.') - m.p);
   while (m.n > pointIndex + 1 && m.p[m.n - 1] == '0') m.p[--m.n] = '\0';
   std::size_t c = 0;
   if (!radixCountDigits(c, m.p + pointIndex + 1)) return emptyText();
   std::memmove(m.p + pointIndex, m.p + pointIndex + 1, m.n - pointIndex);  // with the NUL
   --m.n;
+  const std::uint32_t from = static_cast<std::uint32_t>(fromBase);
+  const std::uint32_t to = static_cast<std::uint32_t>(toBase);
+  BigInt M;
+  std::size_t count = 0;
+  if (m.n == 0 || !readInteger(M, m.p, from, count)) return emptyText();
+  if (M.size == 0) return copyText("0");
 
-  PrecisionGuard guard(conversionLimbs(places));
-  BigFloat value;
-  {
-    HeapText decimal(radixConvertPlain(m.p, 10, fromBase, 0, false));
-    if (decimal.p[0] == '\0' || !bigFloatFromString(value, decimal.p)) return emptyText();
+  const std::int64_t k = static_cast<std::int64_t>(e) - static_cast<std::int64_t>(c);
+  const std::size_t p =
+      toBase == 10 ? static_cast<std::size_t>(places < 1 ? 0 : places - 1) : static_cast<std::size_t>(places);
+  const double log2From = std::log2(static_cast<double>(from)), log2To = std::log2(static_cast<double>(to));
+  std::int64_t g = static_cast<std::int64_t>(std::floor((log2Of(M) + static_cast<double>(k) * log2From) / log2To));
+  const std::uint64_t absK = static_cast<std::uint64_t>(k < 0 ? -k : k);
+  const bool exact = static_cast<double>(absK) * log2From <= 131072.0 &&
+                     std::fabs(static_cast<double>(g)) * log2To <= 131072.0 + log2Of(M);
+  const std::int64_t bits = exact ? 0
+                                  : static_cast<std::int64_t>(static_cast<double>(p + 2) * log2To + 96.0 +
+                                                              2.0 * std::log2(static_cast<double>(absK) +
+                                                                              std::fabs(static_cast<double>(g)) + 2));
+  BigInt low, high;  // toBase^(p + 1) and toBase^(p + 2): the range of Z
+  basePower(low, to, p + 1);
+  bigIntMulWord(high, low, to);
+  Scaled fromPower, value;
+  scaledPower(fromPower, from, absK, bits);
+  value.m = M;
+  cut(value, bits);
+  Scaled num, den;  // F toBase^(p + 1) = num / den
+  if (k >= 0) {
+    scaledMul(num, value, fromPower, bits);
+    den.m = BigInt(1);
+  } else {
+    num = static_cast<Scaled&&>(value);
+    den = static_cast<Scaled&&>(fromPower);
   }
-  if (bigFloatIsZero(value)) return copyText("0");
-  const bool negative = value.mantissa.size < 0;
-  if (negative) value = bigFloatAbs(value);
-
-  // L = (ln M + (e - c) ln fromBase) / ln toBase; the result is toBase^(L - floor L)
-  // times toBase^floor L.
-  BigInt shiftInt;
-  bigIntSetInt64(shiftInt, static_cast<std::int64_t>(e) - static_cast<std::int64_t>(c));
-  const BigFloat shift(shiftInt);
-  const BigFloat from(fromBase);
-  const BigFloat to(toBase);
-  BigFloat lnValue, lnFrom, lnTo, L, g, f, F;
-  bigFloatLn(lnValue, value);
-  bigFloatLn(lnFrom, from);
-  bigFloatLn(lnTo, to);
-  bigFloatMul(L, shift, lnFrom);
-  bigFloatAdd(L, L, lnValue);
-  bigFloatDiv(L, L, lnTo);
-  bigFloatFloor(g, L);
-  bigFloatSub(f, L, g);
-  if (!bigFloatPow(F, to, f)) return emptyText();
-
-  const std::int32_t digits = toBase == 10 ? (places < 1 ? 1 : places) : 8 * workingLimbs;
-  HeapText fDecimal(bigFloatToDecimalString(F, digits));
-  HeapText fText(radixConvertPlain(fDecimal.p, toBase, 10, places, true));
-  BigInt gInt;
-  bigFloatToBigInt(gInt, g);
-  HeapText gDecimal(bigIntToString(gInt));
-  HeapText gText(radixConvertPlain(gDecimal.p, toBase, 10, 0, true));
-  if (fText.p[0] == '\0' || gText.p[0] == '\0') return emptyText();
-
+  Scaled lowScaled;
+  lowScaled.m = low;
+  cut(lowScaled, bits);
+  scaledMul(num, num, lowScaled, bits);
+  BigInt Z;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    Scaled toPower, n2, d2;
+    const std::uint64_t absG = static_cast<std::uint64_t>(g < 0 ? -g : g);
+    scaledPower(toPower, to, absG, bits);
+    if (g >= 0) {
+      n2 = num;
+      scaledMul(d2, den, toPower, bits);
+    } else {
+      scaledMul(n2, num, toPower, bits);
+      d2 = den;
+    }
+    scaledQuotient(Z, n2, d2);
+    if (bigIntCompare(Z, low) < 0) {
+      --g;
+    } else if (bigIntCompare(Z, high) >= 0) {
+      ++g;
+    } else {
+      break;
+    }
+  }
+  if (bigIntCompare(Z, low) < 0 || bigIntCompare(Z, high) >= 0) return emptyText();  // not reached
+  // Z holds p + 2 digits: the integer digit of F, p places and the rounding digit.
+  DigitArray digits;
+  bigIntToDigits(digits, Z, to, p + 2);
+  DigitArray places2;
+  places2.reserve(p + 1);
+  std::memcpy(places2.d, digits.d + 1, (p + 1) * sizeof(std::uint32_t));
+  places2.n = p + 1;
+  std::uint32_t lead = digits.d[0];
+  if (roundDigits(places2, p, to) == 1 && ++lead == to) {
+    lead = 1;  // F rounds up to toBase: 1 toBase^(g + 1)
+    ++g;
+  }
   TextBuilder out;
   if (negative) out.append("-", 1);
-  out.append(fText.p);
+  appendDigit(out, lead);
+  if (places2.n != 0) {
+    out.append(".", 1);
+    for (std::size_t i = 0; i < places2.n; ++i) appendDigit(out, places2.d[i]);
+  }
   out.append(toBase == 10 ? "e" : "b^");
-  out.append(gText.p);
+  if (g < 0) out.append("-", 1);
+  BigInt gInt;
+  bigIntSetUInt64(gInt, static_cast<std::uint64_t>(g < 0 ? -g : g));
+  appendInteger(out, gInt, to);
   return out.release();
 }
 
@@ -340,43 +822,12 @@ void radixMultiplyDigits(std::uint32_t* out, std::size_t count, std::uint32_t* f
 char* radixIntegerPart(const char* digits, std::int32_t toBase, std::int32_t fromBase, std::int32_t carry) {
   digits = orEmpty(digits);
   if (!validBase(toBase) || !validBase(fromBase)) return emptyText();
-  const std::uint32_t from = static_cast<std::uint32_t>(fromBase);
-  const std::uint32_t to = static_cast<std::uint32_t>(toBase);
-  DigitArray a;
-  if (!readDigits(a, digits, from, kIntegerGroupChars) || a.n == 0) return emptyText();
-  if (carry == 1) {
-    std::size_t i = a.n;
-    bool out = true;
-    while (out && i-- > 0) {
-      if (++a.d[i] == from) {
-        a.d[i] = 0;
-      } else {
-        out = false;
-      }
-    }
-    if (out) {  // a new leading digit 1
-      a.push(0);
-      std::memmove(a.d + 1, a.d, (a.n - 1) * sizeof(std::uint32_t));
-      a.d[0] = 1;
-    }
-  }
-  // Repeated division by toBase; the remainders are the digits, least significant first.
-  DigitArray result;
-  std::size_t start = 0;
-  for (;;) {
-    while (start < a.n && a.d[start] == 0) ++start;
-    if (start == a.n) break;
-    std::uint32_t r = 0;  // r < toBase, so r * fromBase + digit < 2^32
-    for (std::size_t i = start; i < a.n; ++i) {
-      r = r * from + a.d[i];
-      a.d[i] = r / to;
-      r %= to;
-    }
-    result.push(r);
-  }
-  if (result.n == 0) result.push(0);
+  BigInt x;
+  std::size_t count = 0;
+  if (!readInteger(x, digits, static_cast<std::uint32_t>(fromBase), count) || count == 0) return emptyText();
+  if (carry == 1) bigIntAdd(x, x, BigInt(1));
   TextBuilder out;
-  for (std::size_t i = result.n; i-- > 0;) appendDigit(out, result.d[i]);
+  appendInteger(out, x, static_cast<std::uint32_t>(toBase));
   return out.release();
 }
 
@@ -389,33 +840,15 @@ char* radixFractionPart(const char* digits, std::int32_t& carryOut, std::int32_t
   const std::uint32_t to = static_cast<std::uint32_t>(toBase);
   DigitArray f;
   if (!readDigits(f, digits, from, kFractionGroupChars)) return emptyText();
-  // places + 1 digits, the last one for the rounding. Once the fraction left is
-  // zero every further digit is 0, and a zero rounding digit carries nothing, so
-  // the digits stop there.
-  const std::size_t wanted = static_cast<std::size_t>(places) + 1;
+  while (f.n > 0 && f.d[f.n - 1] == 0) --f.n;  // trailing zeros change nothing
+  // The fraction is N / from^n; its first places + 1 digits in toBase, an expansion
+  // that ends being over within 16 n digits.
+  BigInt N, D;
+  digitsToBigInt(N, f.d, f.n, from);
+  basePower(D, from, f.n);
   DigitArray out;
-  std::size_t live = f.n;  // fraction digits up to the last non-zero one
-  while (live > 0 && f.d[live - 1] == 0) --live;
-  while (out.n < wanted && live > 0) {
-    std::uint32_t d = 0;
-    radixMultiplyDigits(&d, 1, f.d, live, from, to);
-    out.push(d);
-    while (live > 0 && f.d[live - 1] == 0) --live;
-  }
-  if (out.n == wanted) {
-    std::size_t i = wanted - 1;
-    out.d[i] += to / 2;
-    while (out.d[i] >= to) {
-      out.d[i] -= to;
-      if (i == 0) {
-        carryOut = 1;
-        break;
-      }
-      ++out.d[--i];
-    }
-    --out.n;  // the rounding digit
-  }
-  while (out.n > 0 && out.d[out.n - 1] == 0) --out.n;
+  fractionDigits(out, N, D, to, static_cast<std::size_t>(places) + 1, 16 * f.n + 1);
+  carryOut = roundDigits(out, static_cast<std::size_t>(places), to);
   TextBuilder text;
   text.append(".", 1);
   for (std::size_t i = 0; i < out.n; ++i) appendDigit(text, out.d[i]);
@@ -430,36 +863,36 @@ char* radixConvertPlain(const char* text, std::int32_t toBase, std::int32_t from
   if (!validBase(toBase) || !validBase(fromBase) || places < 0 || text[0] == '\0') return emptyText();
   if (toBase == fromBase) return keepCase ? copyText(text) : toLowerCopy(text);
   const bool negative = text[0] == '-';
-  HeapText body(copyText(text + (negative ? 1 : 0)));
+  CheckedText body(copyText(text + (negative ? 1 : 0)));
   std::size_t point = 0;
-  const std::int32_t points = radixDecimalPoint(point, body.p);
+  const std::int32_t points = radixDecimalPoint(point, body.get());
   if (points == -1) return emptyText();
-  const std::size_t len = std::strlen(body.p);
-  HeapText result(nullptr);
+  const std::size_t len = std::strlen(body.get());
+  CheckedText result;
   if (points == 0 || point == len - 1) {
-    if (points == 1) body.p[point] = '\0';
-    result.p = radixIntegerPart(body.p, toBase, fromBase, 0);
-    if (result.p[0] == '\0') return result.release();
+    if (points == 1) body.get()[point] = '\0';
+    result.ref() = radixIntegerPart(body.get(), toBase, fromBase, 0);
+    if (result.get()[0] == '\0') return result.release();
   } else {
     std::int32_t carry = 0;
-    HeapText fraction(radixFractionPart(body.p + point + 1, carry, toBase, fromBase, places));
-    if (fraction.p[0] == '\0') return fraction.release();
-    const bool zeroFraction = fraction.p[1] == '\0';
+    CheckedText fraction(radixFractionPart(body.get() + point + 1, carry, toBase, fromBase, places));
+    if (fraction.get()[0] == '\0') return fraction.release();
+    const bool zeroFraction = fraction.get()[1] == '\0';
     if (point == 0) {
-      result.p = copyText(carry == 1 ? "1" : zeroFraction ? "0" : fraction.p);
+      result.ref() = copyText(carry == 1 ? "1" : zeroFraction ? "0" : fraction.get());
     } else {
-      body.p[point] = '\0';
-      HeapText integer(radixIntegerPart(body.p, toBase, fromBase, carry));
-      if (integer.p[0] == '\0') return integer.release();
+      body.get()[point] = '\0';
+      CheckedText integer(radixIntegerPart(body.get(), toBase, fromBase, carry));
+      if (integer.get()[0] == '\0') return integer.release();
       TextBuilder both;
-      both.append(integer.p);
-      if (!zeroFraction) both.append(fraction.p);
-      result.p = both.release();
+      both.append(integer.get());
+      if (!zeroFraction) both.append(fraction.get());
+      result.ref() = both.release();
     }
   }
   TextBuilder out;
   if (negative) out.append("-", 1);
-  out.append(result.p);
+  out.append(result.get());
   char* t = out.release();
   if (!keepCase) lowerInPlace(t);
   return t;
@@ -470,63 +903,57 @@ char* radixConvertRational(const char* text, std::int32_t toBase, std::int32_t f
   text = orEmpty(text);
   if (!validBase(toBase) || !validBase(fromBase) || places < 0) return emptyText();
   if (std::strchr(text, '.') != nullptr || std::strchr(text, '^') != nullptr) return emptyText();
-  HeapText copy(strippedCopy(text));
-  const bool negative = copy.p[0] == '-';
-  char* body = copy.p + (negative ? 1 : 0);
+  CheckedText copy(strippedCopy(text));
+  const bool noted = copy.get()[0] == '-';
+  char* body = copy.get() + (noted ? 1 : 0);
   char* slash = std::strchr(body, '/');
   if (slash == nullptr) return emptyText();
   *slash = '\0';
-  // p and q are read at the caller's precision, the quotient is formed at the
-  // conversion's.
-  BigFloat p, q;
-  {
-    HeapText pText(radixConvertPlain(body, 10, fromBase, 0, keepCase));
-    HeapText qText(radixConvertPlain(slash + 1, 10, fromBase, 0, keepCase));
-    if (pText.p[0] == '\0' || qText.p[0] == '\0') return emptyText();
-    if (!bigFloatFromString(p, pText.p) || !bigFloatFromString(q, qText.p)) return emptyText();
+  // p / q = (pn / pd) / (qn / qd), exactly.
+  BigInt pn, pd, qn, qd;
+  if (!readFractionPart(pn, pd, body, static_cast<std::uint32_t>(fromBase)) ||
+      !readFractionPart(qn, qd, slash + 1, static_cast<std::uint32_t>(fromBase)))
+    return emptyText();
+  BigInt num, den;
+  if (qn.size == 0) {  // a zero q gives 0
+    den = BigInt(1);
+  } else {
+    bigIntMul(num, pn, qd);
+    bigIntMul(den, pd, qn);
   }
-  PrecisionGuard guard(conversionLimbs(places));
-  BigFloat quotient;
-  bigFloatDiv(quotient, p, q);  // a zero q leaves the quotient 0
-  // A noted "-" and a negative quotient (from a negative q) cancel.
-  bool sign = negative;
-  if (negative && quotient.mantissa.size < 0) {
-    quotient = bigFloatAbs(quotient);
-    sign = false;
-  }
-  const double digits =
-      std::trunc(static_cast<double>(places) * std::log(static_cast<double>(toBase)) / std::log(10.0) + 1.0);
-  const std::int32_t n = digits > 2147483647.0 ? 2147483647 : static_cast<std::int32_t>(digits);
-  HeapText decimal(bigFloatToDecimalString(quotient, n));
-  HeapText converted(radixConvertPlain(decimal.p, toBase, 10, places, keepCase));
-  if (converted.p[0] == '\0') return converted.release();
+  // A noted "-" and a negative quotient cancel.
+  const bool negativeQuotient = (num.size < 0) != (den.size < 0) && num.size != 0;
+  if (num.size < 0) num.size = -num.size;
+  if (den.size < 0) den.size = -den.size;
   TextBuilder out;
-  if (sign) out.append("-", 1);
-  out.append(converted.p);
-  return out.release();
+  if (noted != negativeQuotient) out.append("-", 1);
+  appendQuotient(out, num, den, static_cast<std::uint32_t>(toBase), static_cast<std::size_t>(places));
+  char* t = out.release();
+  if (!keepCase) lowerInPlace(t);
+  return t;
 }
 
 char* radixConvert(const char* text, std::int32_t toBase, std::int32_t fromBase, std::int32_t places, bool keepCase) {
   text = orEmpty(text);
   if (!validBase(toBase) || !validBase(fromBase) || places < 0) return emptyText();
   if (std::strchr(text, '/') != nullptr) return radixConvertRational(text, toBase, fromBase, places, keepCase);
-  HeapText copy(strippedCopy(text));
-  if (copy.p[0] == '\0') return copy.release();
+  CheckedText copy(strippedCopy(text));
+  if (copy.get()[0] == '\0') return copy.release();
   if (toBase == fromBase) {
-    if (!keepCase) lowerInPlace(copy.p);
+    if (!keepCase) lowerInPlace(copy.get());
     return copy.release();
   }
-  char* marker = fromBase == 10 ? std::strpbrk(copy.p, "eE^") : std::strchr(copy.p, '^');
-  if (marker == nullptr) return radixConvertPlain(copy.p, toBase, fromBase, places, keepCase);
+  char* marker = fromBase == 10 ? std::strpbrk(copy.get(), "eE^") : std::strchr(copy.get(), '^');
+  if (marker == nullptr) return radixConvertPlain(copy.get(), toBase, fromBase, places, keepCase);
   const char* exponent = marker + 1;
   char* mantissaEnd = marker;
   if (*marker == '^') {
-    if (marker == copy.p) return emptyText();  // no character before the marker
+    if (marker == copy.get()) return emptyText();  // no character before the marker
     --mantissaEnd;
   }
   *mantissaEnd = '\0';
-  if (copy.p[0] == '\0') return emptyText();
-  return convertExponentForm(copy.p, exponent, toBase, fromBase, places);
+  if (copy.get()[0] == '\0') return emptyText();
+  return convertExponentForm(copy.get(), exponent, toBase, fromBase, places);
 }
 
 char* convertRadixGray(const char* text, std::int32_t toBase, std::int32_t fromBase, std::int32_t places,
@@ -555,9 +982,9 @@ char* convertRadixGray(const char* text, std::int32_t toBase, std::int32_t fromB
   std::uint8_t* d = static_cast<std::uint8_t*>(checkedMalloc(n));
   for (std::size_t i = 0; i < n; ++i) d[i] = static_cast<std::uint8_t>(text[n - 1 - i] - '0');
   grayToBinary(d, d, n - 1);
-  HeapText bits(static_cast<char*>(checkedMalloc(n + 1)));
-  for (std::size_t i = 0; i < n; ++i) bits.p[n - 1 - i] = static_cast<char>('0' + d[i]);
-  bits.p[n] = '\0';
+  CheckedText bits(static_cast<char*>(checkedMalloc(n + 1)));
+  for (std::size_t i = 0; i < n; ++i) bits.get()[n - 1 - i] = static_cast<char>('0' + d[i]);
+  bits.get()[n] = '\0';
   checkedFree(d);
-  return radixConvert(bits.p, toBase, 2, places, keepCase);
+  return radixConvert(bits.get(), toBase, 2, places, keepCase);
 }

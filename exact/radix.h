@@ -15,15 +15,22 @@
 // writes "e" for base 10 and "b^" for the other bases. Blanks, tabs, CR and LF are
 // removed first by the outer entries.
 //
-// Integer and fraction digits are converted exactly by digit arithmetic in 32-bit
-// words, the fraction to a number of places rounded by its next digit (toBase/2 is
-// added to it); fractions p/q and exponent forms go through BigFloat at places/8 + 2
-// limbs, at least 3, and the working precision is restored before they return.
+// Every conversion is exact up to its last rounding. Integer and fraction digits go
+// through BigInt (divide and conquer over powers of the base, bits moved directly for
+// power-of-two bases), the fraction to a number of places rounded by its next digit
+// (toBase/2 is added to it, so an odd base rounds on that digit alone: 0.5 to base 3
+// with 2 places is 0.11). A fraction p/q is divided exactly and written the same way.
+// An exponent form is written as F toBase^g with F in [1, toBase) rounded the same
+// way; its powers are exact while they stay below 2^17 bits and are otherwise formed
+// with P = (places + 2) log2 toBase + 96 + 2 log2 |exponents| bits, cut toward zero,
+// so the digits shown are those of the value unless it lies within 2^-40 of a unit
+// of the rounding digit of a rounding boundary. No working precision and no cached
+// constant takes part: a conversion gives the same text every time.
 //
 // Every entry returns a new heap text from checkedMalloc that the caller frees with
 // checkedFree; the empty text means the input or the bases were rejected. No entry
 // changes the caller's text. A null text is taken as the empty text. None of the
-// conversions through BigFloat is re-entrant.
+// conversions is re-entrant (they use the scratch numbers of the arithmetic core).
 #pragma once
 
 #include <cstddef>
@@ -45,16 +52,15 @@ char* convertRadixGray(const char* text, std::int32_t toBase, std::int32_t fromB
 // A plain number text (optional "-", digits, optional "." and digits; no blanks).
 char* radixConvertPlain(const char* text, std::int32_t toBase, std::int32_t fromBase, std::int32_t places,
                         bool keepCase);
-// A fraction text p/q (integers, no "." and no "^"): p/q at places/8 + 2 limbs, written
-// with trunc(places ln toBase / ln 10 + 1) significant decimal digits, then converted
-// from base 10 with radixConvertPlain. A zero q gives 0. A quotient whose decimal text
-// takes the exponent form converts only to base 10.
+// A fraction text p/q (integers in fromBase with an optional "-", no "." and no "^";
+// in base 10 any decimal number text without a point, read exactly): the quotient with
+// `places` digits after the point, rounded by the next digit as radixConvertPlain
+// rounds. A zero q gives 0.
 char* radixConvertRational(const char* text, std::int32_t toBase, std::int32_t fromBase, std::int32_t places,
                            bool keepCase);
 
-// The digits of an integer digit text in toBase, most significant first, upper case,
-// by repeated division of the whole digit array; carry (0 or 1) is added to the value
-// first. "" for no digit, an invalid digit or one not below fromBase.
+// The digits of an integer digit text in toBase, most significant first, upper case;
+// carry (0 or 1) is added to the value first. "" for no digit, an invalid digit or one not below fromBase.
 char* radixIntegerPart(const char* digits, std::int32_t toBase, std::int32_t fromBase, std::int32_t carry);
 // "." followed by the first `places` digits in toBase of the fraction 0.digits (upper
 // case, trailing zeros dropped), rounded by the next digit; carryOut = 1 when the

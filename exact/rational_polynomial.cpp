@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iomanip>
 #include <iostream>
 #include <new>
 
@@ -13,6 +12,7 @@
 #include "bigint/decimal.h"
 #include "exact/text_splitter.h"
 #include "bigfloat/bigint_text.h"
+#include "bigint/stream_word.h"
 
 namespace {
 
@@ -117,17 +117,29 @@ RationalPolynomial operator-(const RationalPolynomial& p) {
 
 // ---- text ----------------------------------------------------------------------------------
 
-Rational ratPolyParseCoefficient(const char* text) {
+namespace {
+
+// The coefficient text of the n characters at text (a field of the list, not
+// NUL-terminated): what ratPolyParseCoefficient reads from that text.
+Rational parseCoefficient(const char* text, std::size_t n) {
   Rational r;
-  if (text == nullptr || text[0] == '\0') return r;
-  const char* slash = std::strchr(text, '/');
-  const std::size_t head = slash != nullptr ? static_cast<std::size_t>(slash - text) : std::strlen(text);
-  char* numText = static_cast<char*>(checkedMalloc(head + 1));
-  std::memcpy(numText, text, head);
-  numText[head] = '\0';
-  bigIntFromString(r.num, numText);  // a refused text leaves 0
-  checkedFree(numText);
-  if (slash != nullptr && slash[1] != '\0') bigIntFromString(r.den, slash + 1);
+  if (n == 0) return r;
+  const void* hit = std::memchr(text, '/', n);
+  const std::size_t head = hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - text) : n;
+  char* part = static_cast<char*>(checkedMalloc(n + 1));
+  std::memcpy(part, text, head);
+  part[head] = '\0';
+  rationalFromIntegerText(r, part);  // a refused text leaves 0/1
+  if (head + 1 < n) {
+    std::memcpy(part, text + head + 1, n - head - 1);
+    part[n - head - 1] = '\0';
+    Rational d;
+    rationalFromIntegerText(d, part);  // a refused denominator text leaves 0
+    // (r.num / r.den) / (d.num / d.den); both den are positive.
+    bigIntMul(r.num, r.num, d.den);
+    bigIntMul(r.den, r.den, d.num);
+  }
+  checkedFree(part);
   if (r.den.size != 0) {
     rationalNormalize(r);
     if (r.den.size < 0) {
@@ -138,16 +150,31 @@ Rational ratPolyParseCoefficient(const char* text) {
   return r;
 }
 
+}  // namespace
+
+Rational ratPolyParseCoefficient(const char* text) {
+  if (text == nullptr) return Rational();
+  return parseCoefficient(text, std::strlen(text));
+}
+
 bool ratPolyFromText(RationalPolynomial& dest, const char* text) {
   if (text == nullptr || text[0] == '\0') return false;
-  const std::int32_t n = textFieldCount(text, ",");
+  // The fields of a one-character delimiter are the runs between the commas
+  // (textFieldCount and textField give the same), taken in one pass.
+  const std::size_t length = std::strlen(text);
+  std::size_t commas = 0;
+  for (const char* p = text; (p = static_cast<const char*>(std::memchr(p, ',', length - (p - text)))) != nullptr; ++p)
+    ++commas;
+  if (commas > 0x7FFFFFFEu) return false;  // the degree is a 32-bit int
   RationalPolynomial read;
-  ratPolyAllocate(read, n - 1);
-  for (std::int32_t i = 1; i <= n; ++i) {
-    char* field = textField(text, ",", i);
-    read.coeffs[i - 1] = ratPolyParseCoefficient(field);
-    checkedFree(field);
-    if (read.coeffs[i - 1].den.size == 0) return false;
+  ratPolyAllocate(read, static_cast<std::int32_t>(commas));
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= commas; ++i) {
+    const void* hit = std::memchr(text + start, ',', length - start);
+    const std::size_t end = hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - text) : length;
+    read.coeffs[i] = parseCoefficient(text + start, end - start);
+    if (read.coeffs[i].den.size == 0) return false;
+    start = end + 1;
   }
   ratPolyNormalize(read);
   dest = static_cast<RationalPolynomial&&>(read);
@@ -190,8 +217,8 @@ std::ostream& operator<<(std::ostream& os, const RationalPolynomial& p) {
 
 std::istream& operator>>(std::istream& is, RationalPolynomial& p) {
   char word[256];
-  word[0] = '\0';
-  is >> std::setw(256) >> word;
-  if (!ratPolyFromText(p, word)) std::cerr << "conversion error!" << std::endl;
+  const std::size_t n = readStreamWord(is, word, 255);
+  // A word with a NUL inside would read only up to it: refused as a whole.
+  if (std::memchr(word, '\0', n) != nullptr || !ratPolyFromText(p, word)) std::cerr << "conversion error!" << std::endl;
   return is;
 }

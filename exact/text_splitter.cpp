@@ -17,15 +17,6 @@ char* newText(const char* s, std::size_t n) {
   return out;
 }
 
-// Owns a heap text for the length of a scope.
-struct HeapText {
-  char* p;
-  explicit HeapText(char* text) : p(text) {}
-  HeapText(const HeapText&) = delete;
-  HeapText& operator=(const HeapText&) = delete;
-  ~HeapText() { checkedFree(p); }
-};
-
 // Position of the first c at or after start in the first len characters of text,
 // or len when there is none.
 std::size_t charFrom(const char* text, std::size_t len, char c, std::size_t start) {
@@ -115,11 +106,11 @@ bool checkTwoParts(const char* cleaned, const char* delim, Checker first, Checke
   std::size_t dlen = std::strlen(delim);
   std::size_t count = fieldCount(cleaned, len, delim, dlen);
   if (count >= 3) return false;
-  HeapText part1(field(cleaned, len, delim, dlen, 1));
-  if (!first(part1.p)) return false;
+  CheckedText part1(field(cleaned, len, delim, dlen, 1));
+  if (!first(part1.get())) return false;
   if (count == 2) {
-    HeapText part2(field(cleaned, len, delim, dlen, 2));
-    if (!second(part2.p)) return false;
+    CheckedText part2(field(cleaned, len, delim, dlen, 2));
+    if (!second(part2.get())) return false;
   }
   return true;
 }
@@ -134,18 +125,18 @@ bool splitTwoParts(char*& first, char*& second, const char* text, const char* dr
   second = newText(secondDefault, std::strlen(secondDefault));
   text = orEmpty(text);
   if (text[0] == '\0') return false;
-  HeapText cleaned(cleanCopy(text, drop, lower));
-  std::size_t len = std::strlen(cleaned.p);
+  CheckedText cleaned(cleanCopy(text, drop, lower));
+  std::size_t len = std::strlen(cleaned.get());
   if (len == 0) return false;
   std::size_t dlen = std::strlen(delim);
-  std::size_t count = fieldCount(cleaned.p, len, delim, dlen);
+  std::size_t count = fieldCount(cleaned.get(), len, delim, dlen);
   if (count >= 3) return false;
   checkedFree(first);
-  first = field(cleaned.p, len, delim, dlen, 1);
+  first = field(cleaned.get(), len, delim, dlen, 1);
   if (!firstCheck(first)) return false;
   if (count == 1) return true;
   checkedFree(second);
-  second = field(cleaned.p, len, delim, dlen, 2);
+  second = field(cleaned.get(), len, delim, dlen, 2);
   return secondCheck(second);
 }
 
@@ -195,23 +186,23 @@ bool isIntegerText(const char* text) {
 }
 
 bool isDecimalText(const char* text) {
-  HeapText cleaned(cleanCopy(orEmpty(text), " ", false));
-  return checkTwoParts(cleaned.p, ".", emptyOrInteger, emptyOrDigits);
+  CheckedText cleaned(cleanCopy(orEmpty(text), " ", false));
+  return checkTwoParts(cleaned.get(), ".", emptyOrInteger, emptyOrDigits);
 }
 
 bool isScientificText(const char* text) {
-  HeapText cleaned(cleanCopy(orEmpty(text), " ", true));
-  return checkTwoParts(cleaned.p, "e", isDecimalText, isIntegerText);
+  CheckedText cleaned(cleanCopy(orEmpty(text), " ", true));
+  return checkTwoParts(cleaned.get(), "e", isDecimalText, isIntegerText);
 }
 
 bool isFractionText(const char* text) {
-  HeapText cleaned(cleanCopy(orEmpty(text), " ", false));
-  return checkTwoParts(cleaned.p, "/", isScientificText, isScientificText);
+  CheckedText cleaned(cleanCopy(orEmpty(text), " ", false));
+  return checkTwoParts(cleaned.get(), "/", isScientificText, isScientificText);
 }
 
 bool isComplexText(const char* text) {
-  HeapText cleaned(cleanCopy(orEmpty(text), " ()", false));
-  return checkTwoParts(cleaned.p, ",", isFractionText, isFractionText);
+  CheckedText cleaned(cleanCopy(orEmpty(text), " ()", false));
+  return checkTwoParts(cleaned.get(), ",", isFractionText, isFractionText);
 }
 
 bool splitScientificText(char*& mantissa, char*& exponent, const char* text) {

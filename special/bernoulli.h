@@ -10,4 +10,9 @@
 // denominator of B(2i), read from their decimal texts and rounded to the working precision.
 void fillBernoulliTable(BigFloat* numerators, BigFloat* denominators);
 
+// Sets numerator and denominator to entry i (B(2i)), 0 <= i < bernoulliTableEntries, read
+// from its texts at the working precision in force: the value for a reader whose
+// precision lies above that of a table filled earlier.
+void readBernoulliEntry(BigFloat& numerator, BigFloat& denominator, std::int32_t i);
+
 #endif

@@ -9,12 +9,16 @@
 #include "special/incomplete_gamma.h"
 #include "bigfloat/conversions.h"
 
-void eulerGammaCompute(BigFloat& result) {
-  const std::int32_t m = workingLimbs;
+namespace {
+
+// The five-point central difference at the size of m limbs: P = m + floor(m/4) limbs,
+// h = 10^-k with k = trunc(32m/5) 2.09 / 5, so that h is about 2^-(32P/4) roughly and
+// the fourth power of h meets the rounding error over h. The rounding errors of the
+// four Gamma values, divided by h, leave about 24m correct bits of the 32m.
+void eulerGammaDifference(BigFloat& result, std::int32_t m) {
   PrecisionGuard guard(m + m / 4);
-  // k = trunc(32m/5) 2.09 / 5, so that h = 10^-k is about 2^-(32m/5 * 2.09 * log2 10 / 5)
-  // = 2^-(32P/4) roughly: the fourth power of h meets the rounding error over h.
-  const double k = static_cast<double>((32 * m) / 5) * 2.09 / 5.0;
+  // 32m in 64 bits: no overflow at any precision.
+  const double k = static_cast<double>((32 * static_cast<std::int64_t>(m)) / 5) * 2.09 / 5.0;
   BigFloat kf;
   bigFloatSetDouble(kf, k);
   const BigFloat h = bigFloatPowValue(BigFloat(10), -kf);
@@ -24,6 +28,22 @@ void eulerGammaCompute(BigFloat& result) {
   const BigFloat r = (-gammaFunctionValue(one + twoH) / BigFloat(8)) + (gammaFunctionValue(one - twoH) / BigFloat(8));
   const BigFloat s = c + r;
   result = (BigFloat(-2) * s) / (BigFloat(3) * h);
+}
+
+// Up to 7 limbs the difference at m itself keeps the 32(m - 2) bits that the working
+// precision carries over the digits asked for (24m >= 32m - 64). Above, it runs at
+// m + floor(m/3) + 1 limbs, whose 24 bits a limb cover 32m + 24 bits.
+constexpr std::int32_t kDifferenceAtOwnSizeUpTo = 7;
+
+}  // namespace
+
+void eulerGammaCompute(BigFloat& result) {
+  const std::int32_t m = workingLimbs;
+  if (m <= kDifferenceAtOwnSizeUpTo) {
+    eulerGammaDifference(result, m);
+  } else {
+    eulerGammaDifference(result, m + m / 3 + 1);
+  }
 }
 
 void eulerGammaCached(BigFloat& result) {

@@ -15,8 +15,10 @@
 
 #include "bigfloat/bigfloat.h"
 
-// result = Euler's constant, computed at P = m + floor(m/4) limbs and stored with
-// those P limbs (not rounded back to m). The working precision is restored.
+// result = Euler's constant by a five-point central difference of Gamma at 1, right to
+// at least 32(m - 2) bits: for m <= 7 computed at P = m + floor(m/4) limbs, above at
+// the P of m' = m + floor(m/3) + 1 limbs, and stored with those P limbs (not rounded
+// back to m). The working precision is restored.
 void eulerGammaCompute(BigFloat& result);
 
 // result = Euler's constant. When the working precision m lies above every precision

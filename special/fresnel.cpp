@@ -4,8 +4,10 @@
 
 #include "bigfloat/decimal_out.h"
 #include "bigfloat/exp_log.h"
+#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "bigfloat/trig.h"
+#include "bigfloat/exponent_range.h"
 
 namespace {
 
@@ -58,6 +60,25 @@ bool auxiliarySum(BigFloat& sum, const BigFloat& x, const BigFloat& pi, bool for
   }
 }
 
+// From 2^48 up the angle pi x^2 / 2 is reduced exactly before it is rounded: x^2 is formed
+// exactly and taken modulo 4, so that t = pi (x^2 mod 4) / 2 lies in [0, 2 pi) with the
+// error of one rounding. Below, the product (pi x) x / 2 at the working precision, whose
+// error of about x^2 2^-32m in t, times f ~ 1/(pi x), stays under 2^-(32m - 48).
+constexpr std::int64_t kReducedAngleFrom = 48;
+
+BigFloat fresnelAngle(const BigFloat& x, const BigFloat& pi) {
+  if (bigFloatFloorLog2Wide(x) < kReducedAngleFrom) return ((pi * x) * x) / BigFloat(2);
+  BigFloat r;
+  {
+    const std::int32_t length = static_cast<std::int32_t>(bigIntLength(x.mantissa));
+    PrecisionGuard exact(2 * length + 2);
+    const BigFloat q = x * x;  // exact at 2 length limbs
+    const BigFloat four(4);
+    r = q - four * bigFloatFloorValue(q * BigFloat(0.25));  // q mod 4, exact
+  }
+  return (pi * r) / BigFloat(2);
+}
+
 // The asymptotic form for |x| > 10, at the working precision.
 bool fresnelAsymptotic(BigFloat& result, const BigFloat& x, bool sine) {
   const BigFloat a = bigFloatAbs(x);
@@ -65,7 +86,7 @@ bool fresnelAsymptotic(BigFloat& result, const BigFloat& x, bool sine) {
   const bool okF = fresnelAuxF(f, a);
   const bool okG = fresnelAuxG(g, a);
   const BigFloat pi = bigFloatPiValue();
-  const BigFloat t = ((pi * x) * x) / BigFloat(2);
+  const BigFloat t = fresnelAngle(x, pi);
   const BigFloat half(0.5);
   const BigFloat sinT = bigFloatSinValue(t);
   const BigFloat cosT = bigFloatCosValue(t);
@@ -87,7 +108,30 @@ bool seriesKeepsPrecision(const BigFloat& x, std::int32_t m) {
   return 64.0 * m - lostBits >= 32.0 * (m - 2);
 }
 
+// Below 2^-(2^29 - 16m - 64) the series' first term, about x^4 at 2m limbs, would leave
+// the exponent range: there the leading terms C = x and S = pi x^3 / 6 are taken, whose
+// relative errors, below x^4, lie far under any working precision.
+bool leadingTermsSuffice(const BigFloat& x, std::int32_t m) {
+  const std::int64_t e = bigFloatFloorLog2Wide(x);
+  return 4 * e < -(std::int64_t{1} << 31) + 64 * static_cast<std::int64_t>(m) + 256;
+}
+
+bool fresnelLeadingTerm(BigFloat& result, const BigFloat& x, bool sine) {
+  if (!sine) {
+    bigFloatAssign(result, x);
+    return true;
+  }
+  if (!fresnelSineRepresentable(x)) {
+    result = 0.0;
+    return false;
+  }
+  PrecisionGuard guard(workingLimbs + 1);
+  result = (((bigFloatPiValue() * x) * x) * x) / BigFloat(6);
+  return true;
+}
+
 bool fresnel(BigFloat& result, const BigFloat& x, bool sine) {
+  if (!bigFloatIsZero(x) && leadingTermsSuffice(x, workingLimbs)) return fresnelLeadingTerm(result, x, sine);
   if (bigFloatCompareAbs(x, BigFloat(10)) <= 0) {
     const std::int32_t m = workingLimbs;
     const bool full = seriesKeepsPrecision(x, m);
@@ -98,6 +142,12 @@ bool fresnel(BigFloat& result, const BigFloat& x, bool sine) {
 }
 
 }  // namespace
+
+bool fresnelSineRepresentable(const BigFloat& x) {
+  if (bigFloatIsZero(x)) return true;
+  const std::int64_t e = bigFloatFloorLog2Wide(x);
+  return 3 * e >= -(std::int64_t{1} << 31) + 32 * (static_cast<std::int64_t>(workingLimbs) + 8);
+}
 
 bool fresnelS(BigFloat& result, const BigFloat& x) { return fresnel(result, x, true); }
 

@@ -1,5 +1,6 @@
 #include "special/gamma.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -7,6 +8,7 @@
 #include "bigfloat/exp_log.h"
 #include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
+#include "bigfloat/trig.h"
 #include "special/incomplete_gamma.h"
 #include "bigfloat/sqrt.h"
 #include "bigfloat/conversions.h"
@@ -20,6 +22,37 @@ constexpr double kGammaLimit = 86100000.0;
 constexpr double kSpougeFrom = 20000.0;
 // The point at which the lower and upper incomplete gamma functions are split.
 constexpr std::int32_t kSplit = 300;
+// Below this the reflection formula replaces the downward recurrence, whose 2 - n
+// divisions would take minutes near -86000000.
+constexpr double kReflectBelow = -20000.0;
+
+// The digits Spouge's parameter is sized to: the output digits, but at most the digits
+// that the working precision holds (about 32P log10 2), beyond which a larger parameter
+// only adds terms whose cancellation the working precision cannot carry.
+double spougeDigits() {
+  const double held = std::floor(32.0 * static_cast<double>(workingLimbs) * 0.30102999566398);
+  const double output = static_cast<double>(outputDigits);
+  return output < held ? output : held;
+}
+
+// Gamma(x) = pi / (sin(pi x) Gamma(1 - x)) for a non-integral x < -20000, at one guard
+// limb: 1 - x is exact there, and Gamma(1 - x) comes from Spouge's formula. sin(pi x)
+// is (-1)^n sin(pi f) with n = floor(x) and f = x - n in (0, 1) exact, and
+// sin(pi f) = sin(pi (1 - f)) is taken at the nearer of f and 1 - f, so that it keeps
+// its relative precision next to the poles.
+void reflectedGamma(BigFloat& dest, const BigFloat& x) {
+  PrecisionGuard guard(workingLimbs + 1);
+  const BigFloat one(1);
+  const BigFloat n = bigFloatFloorValue(x);
+  BigFloat f = x - n;
+  const BigFloat rest = one - f;
+  if (rest < f) f = rest;
+  BigFloat sine = bigFloatSinValue(bigFloatPiValue() * f);
+  if (!bigFloatIsEven(n)) sine = -sine;
+  BigFloat g;
+  realSpougeGamma(g, one - x);
+  dest = bigFloatPiValue() / (sine * g);
+}
 
 }  // namespace
 
@@ -39,7 +72,11 @@ void gammaFunction(BigFloat& dest, const BigFloat& x) {
     return;
   }
   if (bigFloatIsInteger(xc)) return;  // a pole: 0
-  if (xc < -2147483648.0) return;     // the shift count does not fit: 0
+  if (xc < -kGammaLimit) return;      // 1 - x beyond Spouge's range: 0, as above the limit
+  if (xc < kReflectBelow) {
+    reflectedGamma(dest, xc);
+    return;
+  }
   PrecisionGuard guard(workingLimbs + 1);
   // Gamma(x) = Gamma(x + k) / (x (x + 1) ... (x + k - 1)) with 1 < x + k < 3.
   const std::int64_t n = bigFloatToInt(xc);
@@ -93,9 +130,9 @@ void gammaAtLeastOne(BigFloat& dest, const BigFloat& x) {
   // limbs shorter since it is about 2^-433 of the lower part.
   const BigFloat s = (x - BigFloat(n)) + 1.0;
   const std::int32_t p = workingLimbs;
-  const std::int32_t bigX = 20 * p;
+  const std::int64_t bigX = 20 * static_cast<std::int64_t>(p);  // no overflow at any precision
   if (bigX <= kSplit) {
-    lowerIncompleteGamma(dest, s, BigFloat(bigX));
+    lowerIncompleteGamma(dest, s, BigFloat(static_cast<std::int32_t>(bigX)));
   } else {
     const BigFloat split(kSplit);
     BigFloat g, upper;
@@ -112,7 +149,7 @@ void gammaAtLeastOne(BigFloat& dest, const BigFloat& x) {
 
 void realSpougeGamma(BigFloat& dest, const BigFloat& x) {
   const BigFloat z = x - 1.0;
-  const double digits = static_cast<double>(outputDigits);
+  const double digits = spougeDigits();
   const std::int32_t a = static_cast<std::int32_t>((digits - std::log(digits) / std::log(10.0)) * 659.0 / 526.0 - 0.5);
   const BigFloat s = realSpougeSumValue(z, a);
   const BigFloat za = z + BigFloat(a);
@@ -129,7 +166,16 @@ BigFloat realSpougeGammaValue(const BigFloat& x) {
 
 void realSpougeSum(BigFloat& dest, const BigFloat& z, std::int32_t a) {
   const std::int32_t p = workingLimbs;
-  PrecisionGuard guard(static_cast<std::int32_t>(7 * static_cast<std::int64_t>(p) / 5));
+  // The terms reach about 2^(1.8 a) times the sum, which they cancel down to: the sum
+  // needs those bits over the bits of the result, min(32P, log2(10) D + 16) for the
+  // digits D of spougeDigits. 7P/5 limbs cover them whenever the working precision
+  // holds the output digits with room to spare (internal digits at or above the
+  // output digits); otherwise the sum runs at the limbs they need.
+  const std::int64_t resultBits =
+      std::min<std::int64_t>(32 * static_cast<std::int64_t>(p), static_cast<std::int64_t>(3.33 * spougeDigits()) + 16);
+  const std::int64_t neededLimbs = (resultBits + (18 * static_cast<std::int64_t>(a)) / 10 + 32 + 31) / 32;
+  const std::int64_t partLimbs = 7 * static_cast<std::int64_t>(p) / 5;
+  PrecisionGuard guard(static_cast<std::int32_t>(std::max(partLimbs, neededLimbs)));
   const BigFloat e = bigFloatExpValue(BigFloat(1));
   BigFloat w = BigFloat(a) - BigFloat(1);
   BigFloat f = bigFloatExpValue(-w);  // e^(1 - a)

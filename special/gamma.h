@@ -3,9 +3,10 @@
 // Integers n from 1 up give (n - 1)! as a product; other arguments from 1 to 20000
 // take Gamma of the fractional part moved into (1, 2) from the incomplete gamma
 // functions, then the upward recurrence; arguments above 20000 take Spouge's
-// approximation, whose parameter follows outputDigits; arguments below 1 are moved
-// up by the downward recurrence. The poles (0, -1, -2, ...), arguments above
-// 86100000 and non-integral arguments below -2^31 give 0. No flag is returned.
+// approximation, whose parameter follows outputDigits; arguments from -20000 to 1 are
+// moved up by the downward recurrence, and arguments below -20000 take the reflection
+// formula pi / (sin(pi x) Gamma(1 - x)) with Spouge's Gamma. The poles (0, -1, -2,
+// ...) and arguments beyond 86100000 in magnitude give 0. No flag is returned.
 //
 // Near 86100000 the power inside Spouge's formula lies above the 32-bit exponent
 // range; it is carried with its exponent wrapped modulo 2^32, and the product with
@@ -31,13 +32,15 @@ BigFloat gammaOfDoubleValue(double d);
 void gammaAtLeastOne(BigFloat& dest, const BigFloat& x);
 
 // dest = Gamma(x) by Spouge's formula Gamma(z + 1) = S (z + a)^(z + 1/2) e^(-(z + a))
-// with z = x - 1 and a = trunc((D - log10 D) 659/526 - 0.5), D = outputDigits; meant
-// for large x.
+// with z = x - 1 and a = trunc((D - log10 D) 659/526 - 0.5), D = outputDigits or, when
+// that is more, the digits the working precision holds (floor(32P log10 2)); meant for
+// large x.
 void realSpougeGamma(BigFloat& dest, const BigFloat& x);
 BigFloat realSpougeGammaValue(const BigFloat& x);
 // dest = c0 + sum over k = 1 .. a-1 of c_k / (z + k), c0 = sqrt(2 pi),
-// c_k = (-1)^(k-1) (a-k)^(k-1/2) e^(a-k) / (k-1)!, computed at floor(7P/5) limbs and
-// left at that precision.
+// c_k = (-1)^(k-1) (a-k)^(k-1/2) e^(a-k) / (k-1)!, computed at floor(7P/5) limbs, or
+// more where the terms' cancellation (about 1.8a bits) needs more, and left at that
+// precision.
 void realSpougeSum(BigFloat& dest, const BigFloat& z, std::int32_t a);
 BigFloat realSpougeSumValue(const BigFloat& z, std::int32_t a);
 

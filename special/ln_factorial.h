@@ -1,15 +1,17 @@
 // ln(x!) = ln Gamma(x + 1) of a real BigFloat x >= 0, and the decimal text of x! made
 // from it without forming x! itself.
 //
-// Up to x = 10^7 the logarithm of the Gamma function. Above, Stirling's series at two
-// guard limbs,
+// Up to x = 10^7 the logarithm of the Gamma function, with guard bits for the distance
+// to the zeros at x = 0 and x = 1 and the first-order forms -gamma x and
+// (1 - gamma)(x - 1) once that distance lies below the working precision. Above,
+// Stirling's series at two guard limbs,
 //   ln Gamma(z) = (z - 1/2) ln z - z + ln(2 pi)/2 + sum over h >= 1 of
 //                 B(2h) / ((2h-1)(2h) z^(2h-1)),  z = x + 1,
-// with the Bernoulli numbers from a private table filled once, on the first use, at
-// the precision then in force (kept for later calls at any precision). The correction
-// sum stops when a term leaves the sum unchanged, after at most 500 terms; above
-// z = 10^10000 it lies below every precision and is skipped. None of these routines
-// is re-entrant.
+// with the Bernoulli numbers from a private table filled on the first use at the
+// precision then in force, and filled again only by a call at a higher precision. The
+// correction sum stops when a term leaves the sum unchanged, after at most 500 terms;
+// above z = 10^10000 it is skipped unless the working precision carries more than
+// 2 log2 z bits. None of these routines is re-entrant.
 #ifndef TESSAN_SPECIAL_LN_FACTORIAL_H
 #define TESSAN_SPECIAL_LN_FACTORIAL_H
 

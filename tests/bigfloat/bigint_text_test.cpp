@@ -131,4 +131,18 @@ TEST(BigIntStream, ExtractionReadsAtMost255Characters) {
   EXPECT_EQ(text(z), "5");
 }
 
+TEST(BigIntStream, WordWithNulIsRefusedWhole) {
+  std::istringstream is(
+      std::string("12\0"
+                  "34 7",
+                  7));
+  BigInt x = big("FFFF"), y;
+  ::testing::internal::CaptureStderr();
+  is >> x;
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "conversion error!\n");
+  EXPECT_TRUE(sameBig(x, BigInt()));
+  is >> y;
+  EXPECT_EQ(text(y), "7");
+}
+
 }  // namespace

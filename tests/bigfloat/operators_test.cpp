@@ -409,4 +409,18 @@ TEST(BigFloatStream, ExtractionReadsAtMost255Characters) {
   EXPECT_TRUE(is.eof());
 }
 
+TEST(BigFloatStream, WordWithNulIsRefusedWhole) {
+  std::istringstream is(
+      std::string("1.5\0"
+                  "7 2",
+                  7));
+  BigFloat x = smallFloat(9), y;
+  ::testing::internal::CaptureStderr();
+  is >> x;
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "conversion error!\n");
+  EXPECT_EQ(x.mantissa.size, 0);
+  is >> y;
+  EXPECT_TRUE(y == 2.0);
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <random>
+
 #include <cstdlib>
 
 #include "tests/support/bigint_support.h"
@@ -124,12 +127,39 @@ TEST(BigIntBits, CountsAndParity) {
   EXPECT_FALSE(bigIntIsEven(big("-3")));
   EXPECT_TRUE(bigIntIsEven(big("100_0")));
   EXPECT_FALSE(bigIntIsEven(big("100_1")));
-  // Positions 0..35 of 5 and -5 (magnitudes equal), and of 5 and 7 (bit 1 differs).
-  EXPECT_EQ(bigIntEqualBitCount(big("5"), big("-5"), 0, 35), 36);
-  EXPECT_EQ(bigIntEqualBitCount(big("5"), big("7"), 0, 35), 35);
-  EXPECT_EQ(bigIntEqualBitCount(big("5"), big("7"), 2, 2), 1);
-  EXPECT_EQ(bigIntEqualBitCount(big("5"), big("7"), -1, 10), 0);
-  EXPECT_EQ(bigIntEqualBitCount(big("1_0"), big("0"), 30, 33), 3);
+}
+
+TEST(BigIntBits, EqualBitCount) {
+  struct Case {
+    const char* x;
+    const char* y;
+    std::int32_t from, to;
+    std::int64_t agree;
+  };
+  const Case cases[] = {
+      {"5", "-5", 0, 35, 36},  // magnitudes equal
+      {"5", "7", 0, 35, 35},   // bit 1 differs
+      {"5", "7", 2, 2, 1},
+      {"5", "7", -1, 10, 0},
+      {"5", "7", 3, 2, 0},  // an empty range
+      {"1_0", "0", 30, 33, 3},
+      {"0", "0", 0, INT32_MAX, std::int64_t{1} << 31},  // the whole int range
+      {"5", "7", 0, INT32_MAX, (std::int64_t{1} << 31) - 1},
+      {"FFFFFFFF_FFFFFFFF", "0", 0, INT32_MAX, (std::int64_t{1} << 31) - 64},
+      {"FFFFFFFF_FFFFFFFF", "0", 60, 70, 7},
+      {"FFFFFFFF_0", "FFFF0000_0", INT32_MAX, INT32_MAX, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(bigIntEqualBitCount(big(c.x), big(c.y), c.from, c.to), c.agree) << c.x << " " << c.y << " " << c.from;
+  // Limb at a time against the position by position definition.
+  std::mt19937 rng(7);
+  const BigInt a = big("F0F0F0F0_12345678_9ABCDEF0"), b = big("-0F0F_12345679_FFFFFFFF");
+  for (int k = 0; k < 200; ++k) {
+    const std::int32_t from = static_cast<std::int32_t>(rng() % 110), to = static_cast<std::int32_t>(rng() % 110);
+    std::int64_t slow = 0;
+    for (std::int32_t i = from; i <= to; ++i) slow += bigIntTestBit(a, i) == bigIntTestBit(b, i);
+    EXPECT_EQ(bigIntEqualBitCount(a, b, from, to), slow) << from << ".." << to;
+  }
 }
 
 TEST(BigIntBits, Words) {

@@ -21,7 +21,11 @@ namespace {
 
 using namespace tessan_test;
 
-BigInt num(const char* decimal) { return BigInt(decimal); }
+BigInt num(const char* decimal) {
+  BigInt x;
+  EXPECT_TRUE(bigIntFromDigits(x, decimal)) << decimal;
+  return x;
+}
 
 std::string text(const BigInt& x) {
   char* t = bigIntToString(x);
@@ -107,9 +111,10 @@ TEST(BigIntModular, Inverse) {
     const char* want;  // dest afterwards ("99": not written)
   };
   const Case cases[] = {
-      {"3", "7", true, "5"}, {"-3", "7", true, "5"}, {"3", "-7", true, "5"},  {"2", "4", false, "99"},
-      {"5", "1", true, "0"}, {"5", "0", false, "5"}, {"-5", "0", false, "5"}, {"0", "7", false, "99"},
-      {"1", "7", true, "1"}, {"10", "7", true, "5"},
+      {"3", "7", true, "5"},  {"-3", "7", true, "5"}, {"3", "-7", true, "5"},  {"2", "4", false, "99"},
+      {"5", "1", true, "0"},  {"5", "0", false, "5"}, {"-5", "0", false, "5"}, {"0", "7", false, "99"},
+      {"1", "7", true, "1"},  {"10", "7", true, "5"}, {"1", "1", true, "0"},   {"-1", "-1", true, "0"},
+      {"1", "-1", true, "0"}, {"0", "1", true, "0"},
   };
   for (const Case& c : cases) {
     BigInt d = num("99");

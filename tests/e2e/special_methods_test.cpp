@@ -219,11 +219,11 @@ const Script scripts[] = {
      "X: -2\nmessage: number must be an integer from 0 to 1000.\nX: -2\n"
      "X: 3e9\nmessage: number must be an integer from 0 to 1000.\nX: 3e9\n"
      "X: -1e-3\nmessage: number must be an integer from 0 to 1000.\nX: -1e-3\n"},
-    // The table keeps the start-up precision of 6 limbs: at 100 digits B(200) is right to
-    // some 57 digits only (the true value ends ...910587376827e215).
-    {"bernoulli_keeps_table_precision",
+    // Above the start-up precision of the table (6 limbs) the entry is read from its
+    // exact texts: at 100 digits B(200) is right to all 60 digits shown.
+    {"bernoulli_above_table_precision",
      "KxSetInternalPrecision 100\nKxSetOutputPrecision 60\nKxInput 200\nKxBernoulli\n",
-     "X: 200\nX: -3.64707726451913543621383088655499449048682346861910587376797e215\n"},
+     "X: 200\nX: -3.64707726451913543621383088655499449048682346861910587376827e215\n"},
 };
 
 class SpecialMethodScript : public ::testing::TestWithParam<Script> {};

@@ -99,6 +99,27 @@ TEST(RadixGmp, IntegersAgainstGmp) {
   mpz_clear(back);
 }
 
+TEST(RadixGmp, LongIntegersAgainstGmp) {
+  // Lengths on both sides of the word-at-a-time loops (48 words), so that the
+  // divide-and-conquer conversion is compared with GMP as well.
+  std::mt19937_64 rng(seed() + 2);
+  mpz_t x;
+  mpz_init(x);
+  const int bases[] = {2, 3, 7, 10, 16, 36, 61, 62};
+  const unsigned sizes[] = {1500, 1540, 1600, 6000, 40000};
+  for (int base : bases) {
+    for (unsigned bits : sizes) {
+      randomRuns(x, rng, bits);
+      mpz_setbit(x, bits);  // exactly bits + 1 bits
+      const std::string dec = gmpText(x, 10);
+      const std::string expected = toGroups(gmpText(x, base), base);
+      ASSERT_EQ(take(radixConvert(dec.c_str(), base, 10, 0, false)), expected) << "base " << base << " bits " << bits;
+      ASSERT_EQ(take(radixConvert(expected.c_str(), 10, base, 0, false)), dec) << "base " << base << " bits " << bits;
+    }
+  }
+  mpz_clear(x);
+}
+
 TEST(RadixGmp, FractionsAgainstGmp) {
   // x = a / base^k written in base `base` with k fraction digits, to base 10 with n
   // places: the first n + 1 decimal digits of x, rounded up by the last of them
@@ -109,9 +130,9 @@ TEST(RadixGmp, FractionsAgainstGmp) {
   for (int base = 2; base <= 62; ++base) {
     if (base == 10) continue;  // the same base gives the text back unconverted
     for (int i = 0; i < iterations(6); ++i) {
-      const unsigned k = 1 + static_cast<unsigned>(rng() % 20);
+      const unsigned k = i == 0 ? 800 : 1 + static_cast<unsigned>(rng() % 20);  // one long fraction
       mpz_ui_pow_ui(denom, static_cast<unsigned long>(base), k);
-      randomRuns(a, rng, 120);
+      randomRuns(a, rng, i == 0 ? 6000 : 120);
       mpz_abs(a, a);
       mpz_mod(a, a, denom);
       // Digits of a in base `base`, padded to k, as the fraction text.
@@ -130,7 +151,7 @@ TEST(RadixGmp, FractionsAgainstGmp) {
         padded = rev;
         mpz_clear(t);
       }
-      const unsigned n = 1 + static_cast<unsigned>(rng() % 30);
+      const unsigned n = i == 0 ? 700 : 1 + static_cast<unsigned>(rng() % 30);
       // floor(a 10^(n+1) / base^k): the first n + 1 decimal digits.
       mpz_ui_pow_ui(scaled, 10, n + 1);
       mpz_mul(scaled, scaled, a);

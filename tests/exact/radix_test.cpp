@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bigfloat/bigfloat.h"
+#include "bigfloat/exp_log.h"
 #include "bigint/allocator.h"
 
 namespace {
@@ -64,7 +65,7 @@ struct Case {
   std::int32_t from;
   std::int32_t places;
   bool keepCase;
-  const char* result;
+  std::string result;
 };
 
 TEST(Radix, Conversions) {
@@ -106,16 +107,31 @@ TEST(Radix, Conversions) {
       {"2.5e-3", 16, 10, 2, false, "A.3Db^-3"},
       {"0e7", 2, 10, 4, false, "0"},
       {"1e4", 65536, 10, 2, false, "<10000>b^0"},
+      {"3e0", 65536, 10, 10, false, "3b^0"},
+      {"7e12", 36, 10, 20, false, "2.HBR79JWGb^8"},
+      {"9.99e0", 10, 10, 2, false, "9.99e0"},  // the same base: a copy
+      {"15.9e0", 2, 10, 2, false, "1b^100"},   // 1.1111... times 2^3 rounds up to 2: 1 times 2^4
+      {"1b^101111101011110000100000000", 10, 2, 20, false, "3.6846659369804587632e30102999"},  // 2^(10^8)
+      {"1e-100000", 2, 10, 12, false, "1.00100100001b^-1010001000110100001"},
+      {"1b^<32767><65535>", 10, 65536, 20, false, "1.3124669566505654305e10343311887"},  // 65536^(2^31 - 1)
       {"1/4", 2, 10, 4, false, "0.01"},
       {"-1/4", 2, 10, 4, false, "-0.01"},
       {"1/-4", 2, 10, 4, false, "-0.01"},
       {"-1/-4", 2, 10, 4, false, "0.01"},
       {"1/3", 3, 10, 4, false, "0.1"},
       {"3/0", 2, 10, 4, false, "0"},
-      {"a/b", 10, 16, 3, false, "0.9091"},  // 4 significant digits, as base 10 takes them
+      {"a/b", 10, 16, 3, false, "0.909"},
+      {"2200/7", 10, 10, 2, false, "314.29"},  // places after the point, not significant digits
+      {"-2200/7", 7, 10, 3, false, "-626.2"},  // 314 + 2/7
+      {"100000/1", 2, 10, 0, false, "11000011010100000"},
+      {"100000/1", 2, 10, 20, false, "11000011010100000"},
+      {"1/3", 10, 10, 30, false, "0." + std::string(30, '3')},
+      {"2/3", 10, 10, 0, false, "1"},
+      {"+5/1e1", 10, 10, 1, false, "0.5"},  // base 10 reads its number texts exactly
       {"x/3", 2, 10, 4, false, ""},
       {"x/3", 10, 10, 4, false, ""},
-      {"1/100000", 2, 10, 8, false, ""},  // the quotient's decimal text has an exponent
+      {"1/100000", 2, 10, 8, false, "0"},
+      {"1/100000", 2, 10, 20, false, "0.0000000000000000101"},
       {"1.5/3", 2, 10, 4, false, ""},
       {"1/3^2", 2, 10, 4, false, ""},
       {"/3", 2, 10, 4, false, ""},
@@ -230,6 +246,22 @@ TEST(Radix, Helpers) {
   EXPECT_EQ(code[5], 1);
   EXPECT_EQ(code[4], 1);
   EXPECT_EQ(code[1], 1);
+}
+
+TEST(Radix, SameTextEveryTime) {
+  // The exponent form uses no cached constant: a conversion after an unrelated
+  // computation at a high precision gives the same text as before it.
+  const std::string first = convert("7e12", 36, 10, 20);
+  const std::string far = convert("1.5e-400000", 36, 10, 30);
+  {
+    PrecisionGuard guard(400);
+    BigFloat x(2.0), y;
+    bigFloatLn(y, x);
+    bigFloatExp(x, y);
+  }
+  EXPECT_EQ(convert("7e12", 36, 10, 20), first);
+  EXPECT_EQ(convert("1.5e-400000", 36, 10, 30), far);
+  EXPECT_EQ(first, "2.HBR79JWGb^8");
 }
 
 TEST(Radix, PrecisionIsRestored) {

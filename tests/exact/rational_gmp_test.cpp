@@ -122,4 +122,58 @@ TEST(RationalGmp, ArithmeticCompareAndText) {
   mpq_clears(a, b, c, nullptr);
 }
 
+TEST(RationalGmp, SharedFactorsAndLongOperands) {
+  // Operands built with common factors between the numerator of one and the
+  // denominator of the other, and between the two denominators, so that every
+  // cancellation of the sums and products takes part; lengths up to some 200 limbs.
+  std::mt19937_64 rng(seed() + 1);
+  mpq_t a, b, c;
+  mpq_inits(a, b, c, nullptr);
+  mpz_t f, g, n1, n2, d1, d2;
+  mpz_inits(f, g, n1, n2, d1, d2, nullptr);
+  const int count = iterations(60);
+  for (int i = 0; i < count; ++i) {
+    const unsigned bits = i % 3 == 0 ? 6400 : 700;
+    randomRuns(f, rng, bits);
+    randomRuns(g, rng, bits);
+    randomRuns(n1, rng, bits);
+    randomRuns(n2, rng, bits);
+    randomRuns(d1, rng, bits);
+    randomRuns(d2, rng, bits);
+    if (mpz_sgn(f) == 0) mpz_set_ui(f, 3);
+    if (mpz_sgn(g) == 0) mpz_set_ui(g, 5);
+    if (mpz_sgn(d1) == 0) mpz_set_ui(d1, 7);
+    if (mpz_sgn(d2) == 0) mpz_set_ui(d2, 11);
+    mpz_mul(n1, n1, f);  // a = n1 f / (d1 g), b = n2 g / (d2 f g)
+    mpz_mul(d1, d1, g);
+    mpz_mul(n2, n2, g);
+    mpz_mul(d2, d2, f);
+    mpz_mul(d2, d2, g);
+    mpq_set_num(a, n1);
+    mpq_set_den(a, d1);
+    mpq_canonicalize(a);
+    mpq_set_num(b, n2);
+    mpq_set_den(b, d2);
+    mpq_canonicalize(b);
+    if (i % 7 == 0) mpq_set(b, a);  // equal operands
+    const Rational x(gmpText(a, 10).c_str()), y(gmpText(b, 10).c_str());
+    const std::string ctx = "a = " + gmpText(a, 16) + ", b = " + gmpText(b, 16);
+    mpq_add(c, a, b);
+    ASSERT_EQ(ourText(x + y), gmpText(c, 10)) << ctx;
+    mpq_sub(c, a, b);
+    ASSERT_EQ(ourText(x - y), gmpText(c, 10)) << ctx;
+    mpq_mul(c, a, b);
+    ASSERT_EQ(ourText(x * y), gmpText(c, 10)) << ctx;
+    if (mpq_sgn(b) != 0) {
+      mpq_div(c, a, b);
+      ASSERT_EQ(ourText(x / y), gmpText(c, 10)) << ctx;
+    }
+    const int cmp = mpq_cmp(a, b);
+    ASSERT_EQ(rationalCompare(x, y), cmp > 0 ? 1 : (cmp < 0 ? -1 : 0)) << ctx;
+    ASSERT_EQ(rationalCompare(y, x), cmp > 0 ? -1 : (cmp < 0 ? 1 : 0)) << ctx;
+  }
+  mpz_clears(f, g, n1, n2, d1, d2, nullptr);
+  mpq_clears(a, b, c, nullptr);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bigint/allocator.h"
+#include "bigint/decimal.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ std::string text(const RationalPolynomial& p) {
 }
 
 RationalPolynomial poly(const char* s) { return RationalPolynomial(s); }
+
+std::string bigText(const BigInt& x) {
+  char* t = bigIntToString(x);
+  std::string s(t);
+  checkedFree(t);
+  return s;
+}
 
 TEST(RationalPolynomial, Constructors) {
   const RationalPolynomial zero;
@@ -56,8 +64,21 @@ TEST(RationalPolynomial, ParseCoefficient) {
     const char* want;
   };
   const Case cases[] = {
-      {"3/-6", "-1/2"}, {"5/", "5"},  {"7", "7"},     {"", "0"},      {" -4 / 6 ", "-2/3"},
-      {"x", "0"},       {"x/3", "0"}, {"0/0", "0/0"}, {"2/x", "2/0"}, {"12.7", "12"},
+      {"3/-6", "-1/2"},
+      {"5/", "5"},
+      {"7", "7"},
+      {"", "0"},
+      {" -4 / 6 ", "-2/3"},
+      {"x", "0"},
+      {"x/3", "0"},
+      {"0/0", "0/0"},
+      {"2/x", "2/0"},
+      {"12.7", "12"},
+      {"1e30", "1000000000000000000000000000000"},
+      {"2.5e-1", "1/4"},
+      {"3/1.5e1", "1/5"},
+      {"1e", "0"},
+      {"1/1e", "1/0"},
   };
   for (const Case& c : cases) {
     char* t = nullptr;
@@ -102,6 +123,15 @@ TEST(RationalPolynomial, FromAndToText) {
   EXPECT_TRUE(ratPolyFromText(d, "0,1"));
   EXPECT_EQ(text(d), "0, 1");
   EXPECT_EQ(poly("1, -2/4, 0").coeffs[1].den.size, 1);
+  // A long list reads in one pass over its fields: coefficient i is i.
+  std::string list;
+  for (int i = 0; i < 30000; ++i) list += std::to_string(i) + (i % 2 == 0 ? "," : " ,");
+  list += "30000";
+  const RationalPolynomial longList(list.c_str());
+  ASSERT_EQ(longList.degree, 30000);
+  for (int i = 0; i <= 30000; i += 997) EXPECT_EQ(bigText(longList.coeffs[i].num), std::to_string(i));
+  const RationalPolynomial commas(std::string(1000000, ',').c_str());
+  EXPECT_EQ(commas.degree, 0);  // a million empty fields: all zero, stripped
 }
 
 TEST(RationalPolynomial, Streams) {
@@ -124,6 +154,12 @@ TEST(RationalPolynomial, Streams) {
   testing::internal::CaptureStderr();
   bad >> r;  // nothing left to read
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "conversion error!\n");
+  // A word with a NUL inside is refused whole.
+  std::istringstream nul(std::string("1,2\0,3", 6));
+  testing::internal::CaptureStderr();
+  nul >> r;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "conversion error!\n");
+  EXPECT_EQ(text(r), "9");
   // Words are cut at 255 characters.
   std::string longWord;
   for (int i = 0; i < 200; ++i) longWord += "1,";

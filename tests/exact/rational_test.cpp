@@ -231,6 +231,33 @@ TEST(Rational, Compare) {
   EXPECT_FALSE(!Rational(1, 9));
   EXPECT_EQ(fields(-Rational(2, 3)), "-2|3");
   EXPECT_EQ(fields(-Rational()), "0|1");
+  // Long operands: decided by the signs, the bit lengths, the leading bits, or the
+  // full cross products when the leading bits agree.
+  const BigInt two300 =
+      BigInt("2037035976334486086268445688409378161051468393665936250636140449354381299763336706183397376");
+  const BigInt three100 = BigInt("515377520732011331036461129765621272702107522001");
+  struct Case {
+    Rational a, b;
+    int want;
+  };
+  const Case cases[] = {
+      {Rational(two300 + 1, three100), Rational(two300, three100), 1},  // differ in the last bit
+      {Rational(two300, three100), Rational(two300 + 1, three100), -1},
+      {Rational(-(two300 + 1), three100), Rational(-two300, three100), -1},
+      {Rational(two300 * 3 + 1, three100 * 3), Rational(two300, three100), 1},
+      {Rational(two300 * 2 - 1, three100 * 2), Rational(two300, three100), -1},
+      {Rational(two300, three100), Rational(two300, three100), 0},
+      {Rational(two300, three100 + 1), Rational(two300, three100), -1},
+      {Rational(two300, 7), Rational(1, 2), 1},        // bit lengths
+      {Rational(two300, 7), Rational(-two300, 7), 1},  // signs
+      {Rational(), Rational(-1, 7), 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rationalCompare(c.a, c.b), c.want) << text(c.a) << " vs " << text(c.b);
+    EXPECT_EQ(rationalCompare(c.b, c.a), -c.want) << text(c.b) << " vs " << text(c.a);
+  }
+  EXPECT_EQ(rationalCompare(Rational(two300 + 1, BigInt(1)), two300), 1);
+  EXPECT_EQ(rationalCompare(Rational(two300, BigInt(3)), two300), -1);
 }
 
 TEST(Rational, Pow) {
@@ -269,7 +296,7 @@ TEST(Rational, FromString) {
   struct Case {
     const char* in;
     bool ok;
-    const char* want;
+    std::string want;
   };
   const Case cases[] = {
       {"4/6", true, "2|3"},
@@ -289,6 +316,25 @@ TEST(Rational, FromString) {
       {"1/2/3", false, "0|1"},
       {"7/-0", false, "0|1"},
       {"123456789012345678901234567890/-20", true, "-12345678901234567890123456789|2"},
+      // Exponent forms are exact: the power of ten is built, not rounded.
+      {"1e100", true, "1" + std::string(100, '0') + "|1"},
+      {"-4E+2", true, "-400|1"},
+      {"1.5e1", true, "15|1"},
+      {"-2.5E0", true, "-5|2"},
+      {"2.5e-3", true, "1|400"},
+      {"1e-2/3", true, "1|300"},
+      {"6/1.2e1", true, "1|2"},
+      {"3/1e-3", true, "3000|1"},
+      {"12.9/1", true, "12|1"},  // a plain text keeps its integer part
+      {"0e5", true, "0|1"},
+      {"1e1000", true, "1" + std::string(1000, '0') + "|1"},
+      {"1e1000001", false, "0|1"},  // beyond the exact range
+      {"10e-1000001", false, "0|1"},
+      {"1e", false, "0|1"},
+      {"1e2.5", false, "0|1"},
+      {"e5", false, "0|1"},
+      {"1 e2", false, "0|1"},
+      {"1/0e3", false, "0|1"},
   };
   for (const Case& c : cases) {
     Rational r(9, 7);
@@ -334,6 +380,16 @@ TEST(Rational, Streams) {
   in >> d;
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "conversion error!\n");
   EXPECT_EQ(fields(d), "0|1");
+
+  // A word with a NUL inside is refused whole, not read up to the NUL.
+  std::istringstream nul(std::string("12\0/3 5", 7));
+  Rational f(1, 2);
+  testing::internal::CaptureStderr();
+  nul >> f;
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "conversion error!\n");
+  EXPECT_EQ(fields(f), "0|1");
+  nul >> f;
+  EXPECT_EQ(fields(f), "5|1");
 
   // A word longer than 511 characters is read in pieces of 511.
   const std::string digits(600, '7');

@@ -31,3 +31,23 @@ TEST(BernoulliTable, FilledAtWorkingPrecision) {
   EXPECT_EQ(bigFloatCompare(den[500], fromText("342999030")), 0);
   EXPECT_EQ(bigFloatFloorLog2(num[500]), bigFloatFloorLog2(fromText(bernoulliNumeratorText(500))));
 }
+
+// An entry read at a higher precision than the table's keeps that precision: B1000's
+// 1779-digit numerator at 200 limbs holds 200 limbs, and at 6 limbs it equals the table's.
+TEST(BernoulliTable, EntryReadAtTheCallersPrecision) {
+  BigFloat num, den;
+  {
+    PrecisionGuard guard(200);
+    readBernoulliEntry(num, den, 500);
+    EXPECT_GT(bigIntLength(num.mantissa), 6u);
+    EXPECT_LE(bigIntLength(num.mantissa), 201u);
+    EXPECT_EQ(bigFloatCompare(den, fromText("342999030")), 0);
+    EXPECT_EQ(bigFloatCompare(num, fromText(bernoulliNumeratorText(500))), 0);
+  }
+  PrecisionGuard guard(6);
+  static BigFloat tableNum[bernoulliTableEntries], tableDen[bernoulliTableEntries];
+  fillBernoulliTable(tableNum, tableDen);
+  readBernoulliEntry(num, den, 500);
+  EXPECT_EQ(bigFloatCompare(num, tableNum[500]), 0);
+  EXPECT_EQ(bigFloatCompare(den, tableDen[500]), 0);
+}

@@ -197,3 +197,45 @@ TEST_F(FresnelTest, AgreesWithReferenceValues) {
 }
 
 }  // namespace
+
+// Below |x| = 2^-(2^29 - 16m - 64) the series' terms would leave the exponent range: the
+// leading terms C = x and S = pi x^3 / 6 stand in. Where S itself lies below the range,
+// S gives 0 and false. mpmath: pi 10^-600000000 / 6, and S(2^-100), still from the series.
+TEST_F(FresnelTest, TinyArgumentsTakeTheLeadingTerms) {
+  const BigFloat tiny = num("1e-200000000");
+  BigFloat s, c;
+  EXPECT_TRUE(fresnelS(s, tiny));
+  EXPECT_TRUE(relativelyClose(s, num("5.23598775598298873077107230546583814032861566562517636829157e-600000001"), 180));
+  EXPECT_TRUE(fresnelC(c, tiny));
+  EXPECT_EQ(bigFloatCompare(c, tiny), 0);
+  const BigFloat tinier = num("1e-400000000");
+  EXPECT_FALSE(fresnelSineRepresentable(tinier));
+  EXPECT_TRUE(fresnelSineRepresentable(tiny));
+  EXPECT_FALSE(fresnelS(s, tinier));
+  EXPECT_TRUE(bigFloatIsZero(s));
+  EXPECT_TRUE(fresnelC(c, tinier));
+  EXPECT_EQ(bigFloatCompare(c, tinier), 0);
+  EXPECT_TRUE(fresnelS(s, num("7.8886090522101180541172856528278622967320643510902300477027893066406250e-31")));
+  EXPECT_TRUE(relativelyClose(
+      s, num("2.5703953277274997216037396610929839397203470721174693396513963520803248782046591e-91"), 180));
+}
+
+// From 2^48 up the angle pi x^2 / 2 is reduced exactly before it is rounded, so that
+// f cos t and g sin t keep their digits where x^2 has more bits than the working
+// precision (14 limbs here). mpmath: S(2^224 + 1) and C(2^130 + 7).
+TEST_F(FresnelTest, LargeArgumentsReduceTheAngleExactly) {
+  setWorkingLimbs(14);
+  BigFloat s, c;
+  EXPECT_TRUE(fresnelS(s, num("26959946667150639794667015087019630673637144422540572481103610249217")));
+  EXPECT_TRUE(
+      relativelyClose(s,
+                      num("0.4999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+                          "99999999999999999999999999999999999999999998775289629614"),
+                      32 * 12));
+  EXPECT_TRUE(fresnelC(c, num("1361129467683753853853498429727072845831")));
+  EXPECT_TRUE(
+      relativelyClose(c,
+                      num("0.5000000000000000000000000000000000000002338571706374570244045205820726214929570156690"
+                          "06185040979486809021665509249265414472203085388390025559593258895"),
+                      32 * 12));
+}

@@ -372,3 +372,51 @@ TEST(IncompleteGamma, DestinationMayBeAnOperand) {
   EXPECT_TRUE(tessan_test::sameRepr(d3, up));
   EXPECT_TRUE(tessan_test::sameRepr(d4, up));
 }
+
+// Below -20000 the reflection formula pi / (sin(pi x) Gamma(1 - x)) with Spouge's Gamma:
+// milliseconds where the downward recurrence took minutes, right to Spouge's accuracy
+// (about 22 digits at 16 output digits, 58 at 50). References: mpmath to 60 digits.
+TEST(Gamma, ReflectionBelowMinusTwentyThousand) {
+  struct Case {
+    const char* x;
+    const char* gamma;
+  } cases[] = {
+      {"-20000.5", "-1.22108184950403391877278070089459801612783419415316572852229e-77339"},
+      {"-20001.25", "1.02675040858124012664240880237921806677272864791924537909778e-77342"},
+      {"-1234567.75", "1.92985292655577885061133427386531994711089867940740066177167e-6984225"},
+      {"-85999999.5", "5.42991175747502765191171918538521610564191742255159867519463e-645017542"},
+  };
+  for (const Case& c : cases) {
+    {
+      Settings s(6, 16);
+      EXPECT_LT(log2RelErr(gammaFunctionValue(text(c.x, 6)), text(c.gamma, 6)), -70.0) << c.x;
+    }
+    {
+      Settings s(14, 50);
+      EXPECT_LT(log2RelErr(gammaFunctionValue(text(c.x, 14)), text(c.gamma, 14)), -185.0) << c.x;
+    }
+  }
+  // Beyond -86100000, as beyond +86100000, 0.
+  Settings s(6, 16);
+  EXPECT_TRUE(bigFloatIsZero(gammaFunctionValue(BigFloat("-86100000.5"))));
+}
+
+// Just above -20000 the downward recurrence stays, with the bits it always had.
+TEST(Gamma, DownwardRecurrenceAboveMinusTwentyThousand) {
+  Settings s(6, 16);
+  const BigFloat g = gammaFunctionValue(BigFloat("-19999.5"));
+  EXPECT_LT(log2RelErr(g, text("2.442224753100543039241500040824240762156474780016039115331e-77335", 6)), -150.0);
+  char* t = bigFloatToDecimalString(g, 50);
+  EXPECT_STREQ(t, "2.442224753100543039241500040824240762156474780016e-77335");
+  checkedFree(t);
+}
+
+// Output digits beyond those the working precision holds: Spouge's parameter stops at
+// the held digits (about 57 at 6 limbs) and the sum gets the limbs its cancellation
+// needs, so the value keeps the working precision instead of losing every digit to
+// the cancellation of 3700 terms. mpmath: Gamma(20002.5).
+TEST(Gamma, SpougeBeyondTheWorkingPrecision) {
+  Settings s(6, 3000);
+  const BigFloat ref = text("5.14597489810355788206754273479151283420299004644948058037192e77343", 6);
+  EXPECT_LT(log2RelErr(gammaFunctionValue(BigFloat("20002.5")), ref), -150.0);
+}

@@ -64,7 +64,9 @@ TEST(BigIntOperators, Arithmetic) {
       {seven % three, "1"},
       {m7 % three, "2"},
       {seven % zero, "0"},
-      {m7 % -3, "0"},  // an int divisor meets the double form: d <= 0 gives 0
+      {m7 % -3, "2"},  // modulo abs(m), as for a BigInt divisor
+      {seven % -3, "1"},
+      {seven % 0, "0"},
       {m7 % 3, "2"},
       {m7 % 3.9, "2"},
       {seven % 0.5, "0"},
