@@ -18,9 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/host_runner.h"
+#include "tests/support/e2e_runner.h"
 
 namespace {
+
+using namespace tessan_test;
 
 struct HardCase {
   const char* commands;  // host commands, each ending in a newline
@@ -187,7 +189,7 @@ std::string oneLine(std::string s) {
 void runGroup(const char* group, const HardCase* cases, std::size_t count) {
   std::string input;
   for (std::size_t i = 0; i < count; ++i) input += std::string(cases[i].commands) + "KxGetInternalPrecision\n";
-  HostRun run = runProgram(TESSAN_HOST_PROGRAM, {"--plugin", TESSAN_PLUGIN_FILE}, input);
+  HostRun run = runHost({}, input);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<RowOutcome> rows = splitRows(run.out);
   ASSERT_EQ(rows.size(), count) << "the host stopped early:\n" << run.out << run.err;
