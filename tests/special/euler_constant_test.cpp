@@ -8,8 +8,11 @@
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/operators.h"
 #include "special/euler_expint.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace {
+
+using namespace tessan_test;
 
 // mpmath, 430 digits.
 const char kEuler[] =
@@ -18,12 +21,7 @@ const char kEuler[] =
     "532331517766115286211995015079847937450857057400299213547861466940296043254215190587755352673313992540129674205"
     "137541395491116851028079842348775872050384310939973613725530608893312676001724795378367592713515772";
 
-class EulerConstantTest : public ::testing::Test {
- protected:
-  void SetUp() override { saved_ = workingLimbs; }
-  void TearDown() override { setWorkingLimbs(saved_); }
-  std::int32_t saved_ = 0;
-};
+using EulerConstantTest = PrecisionFixture;
 
 TEST_F(EulerConstantTest, RightToTheWorkingPrecision) {
   for (std::int32_t m : {4, 5, 6, 7, 8, 9, 12, 14, 20, 27, 40}) {

@@ -35,53 +35,15 @@
 #include "special/gamma.h"
 #include "special/incomplete_gamma.h"
 #include "bigfloat/conversions.h"
+#include "tests/support/mpfr_support.h"
 
 namespace {
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
+using namespace tessan_test;
 
-const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0x6a33u);
-const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
+const std::uint64_t kSeed = testSeed(0x6a33u);
+const std::uint64_t kIters = testIterations();
 const mpfr_prec_t kRefBits = 2000;
-
-class Mpfr {
- public:
-  Mpfr() { mpfr_init2(x_, kRefBits); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  ~Mpfr() { mpfr_clear(x_); }
-  mpfr_ptr get() { return x_; }
-
- private:
-  mpfr_t x_;
-};
-
-void toMpfr(mpfr_ptr out, const BigFloat& x) {
-  mpz_t z;
-  mpz_init(z);
-  const std::uint32_t n = bigIntLength(x.mantissa);
-  if (n != 0) mpz_import(z, n, -1, sizeof(std::uint32_t), 0, 0, x.mantissa.limbs);
-  if (x.mantissa.size < 0) mpz_neg(z, z);
-  mpfr_set_z_2exp(out, z, x.exponent, MPFR_RNDN);
-  mpz_clear(z);
-}
-
-// log2 of the relative error of got against exact (not zero).
-double log2RelErr(const BigFloat& got, mpfr_ptr exact) {
-  Mpfr g, d;
-  toMpfr(g.get(), got);
-  mpfr_sub(d.get(), g.get(), exact, MPFR_RNDN);
-  if (mpfr_zero_p(d.get())) return -1e9;
-  mpfr_div(d.get(), d.get(), exact, MPFR_RNDN);
-  mpfr_abs(d.get(), d.get(), MPFR_RNDN);
-  long e = 0;  // mpfr's own interface type
-  const double m = mpfr_get_d_2exp(&e, d.get(), MPFR_RNDN);
-  return std::log2(m) + static_cast<double>(e);
-}
 
 // The argument as a BigFloat: a random double in [lo, hi) read through its text.
 BigFloat argument(std::mt19937_64& rng, double lo, double hi) {
@@ -104,21 +66,14 @@ double spougeBound(std::int32_t digits, std::int32_t p) {
   return std::max(formula + 2, -32.0 * p + 32 + 31 + 4);
 }
 
-class GammaMpfr : public ::testing::Test {
+// PrecisionFixture with MPFR's exponent range opened fully.
+class GammaMpfr : public PrecisionFixture {
  protected:
   void SetUp() override {
-    savedLimbs_ = workingLimbs;
-    savedDigits_ = outputDigits;
+    PrecisionFixture::SetUp();
     mpfr_set_emax(mpfr_get_emax_max());
     mpfr_set_emin(mpfr_get_emin_min());
   }
-  void TearDown() override {
-    workingLimbs = savedLimbs_;
-    outputDigits = savedDigits_;
-  }
-
- private:
-  std::int32_t savedLimbs_ = 0, savedDigits_ = 0;
 };
 
 struct Range {
@@ -141,15 +96,15 @@ TEST_F(GammaMpfr, BelowSpougeRange) {
         const BigFloat x = argument(rng, r.lo, r.hi);
         if (bigFloatIsInteger(x)) continue;
         const BigFloat g = gammaFunctionValue(x);
-        Mpfr mx, exact;
+        Mpfr mx(kRefBits), exact(kRefBits);
         toMpfr(mx.get(), x);
         mpfr_gamma(exact.get(), mx.get(), MPFR_RNDN);
         const double n = std::max(1.0, std::fabs(r.hi));
         const double bound =
             (r.hi <= 1.0 ? splitBound(p + 1) : std::max(splitBound(p), -32.0 * p + 32 + std::log2(n) + 2));
-        const double err = log2RelErr(g, exact.get());
+        const double err = log2RelativeError(g, exact.get());
         worst = std::max(worst, err - bound);
-        EXPECT_LT(err, bound) << "P " << p << " x " << tessan_test::hex(x) << " seed " << kSeed;
+        EXPECT_LT(err, bound) << "P " << p << " x " << hex(x) << " seed " << kSeed;
       }
     }
     std::printf("P %d: worst error %.1f bits from its bound\n", p, worst);
@@ -170,12 +125,12 @@ TEST_F(GammaMpfr, SpougeRange) {
       outputDigits = c.digits;
       const BigFloat x = argument(rng, c.r.lo, c.r.hi);
       const BigFloat g = gammaFunctionValue(x);
-      Mpfr mx, exact;
+      Mpfr mx(kRefBits), exact(kRefBits);
       toMpfr(mx.get(), x);
       mpfr_gamma(exact.get(), mx.get(), MPFR_RNDN);
-      const double err = log2RelErr(g, exact.get());
+      const double err = log2RelativeError(g, exact.get());
       worst = std::max(worst, err - bound);
-      EXPECT_LT(err, bound) << "P " << c.p << " D " << c.digits << " x " << tessan_test::hex(x) << " seed " << kSeed;
+      EXPECT_LT(err, bound) << "P " << c.p << " D " << c.digits << " x " << hex(x) << " seed " << kSeed;
     }
     std::printf("P %d D %d: worst error %.1f bits from its bound %.1f\n", c.p, c.digits, worst, bound);
   }
@@ -183,10 +138,10 @@ TEST_F(GammaMpfr, SpougeRange) {
   workingLimbs = 6;
   outputDigits = 32;
   const BigFloat x(86100000.0);
-  Mpfr mx, exact;
+  Mpfr mx(kRefBits), exact(kRefBits);
   toMpfr(mx.get(), x);
   mpfr_gamma(exact.get(), mx.get(), MPFR_RNDN);
-  EXPECT_LT(log2RelErr(gammaFunctionValue(x), exact.get()), spougeBound(32, 6));
+  EXPECT_LT(log2RelativeError(gammaFunctionValue(x), exact.get()), spougeBound(32, 6));
 }
 
 TEST_F(GammaMpfr, IncompleteGamma) {
@@ -204,20 +159,20 @@ TEST_F(GammaMpfr, IncompleteGamma) {
       BigFloat up, lo;
       upperIncompleteGamma(up, a, xu);
       lowerIncompleteGamma(lo, al, xl);
-      Mpfr ma, mx, exact, full;
+      Mpfr ma(kRefBits), mx(kRefBits), exact(kRefBits), full(kRefBits);
       toMpfr(ma.get(), a);
       toMpfr(mx.get(), xu);
       mpfr_gamma_inc(exact.get(), ma.get(), mx.get(), MPFR_RNDN);
-      const double errUp = log2RelErr(up, exact.get());
+      const double errUp = log2RelativeError(up, exact.get());
       toMpfr(ma.get(), al);
       toMpfr(mx.get(), xl);
       mpfr_gamma_inc(exact.get(), ma.get(), mx.get(), MPFR_RNDN);
       mpfr_gamma(full.get(), ma.get(), MPFR_RNDN);
       mpfr_sub(exact.get(), full.get(), exact.get(), MPFR_RNDN);
-      const double errLo = log2RelErr(lo, exact.get());
+      const double errLo = log2RelativeError(lo, exact.get());
       worst = std::max({worst, errUp - bound, errLo - bound});
-      EXPECT_LT(errUp, bound) << "upper P " << p << " a " << tessan_test::hex(a) << " x " << tessan_test::hex(xu);
-      EXPECT_LT(errLo, bound) << "lower P " << p << " a " << tessan_test::hex(al) << " x " << tessan_test::hex(xl);
+      EXPECT_LT(errUp, bound) << "upper P " << p << " a " << hex(a) << " x " << hex(xu);
+      EXPECT_LT(errLo, bound) << "lower P " << p << " a " << hex(al) << " x " << hex(xl);
     }
     std::printf("P %d: worst error %.1f bits from its bound\n", p, worst);
   }

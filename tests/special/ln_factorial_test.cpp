@@ -13,31 +13,13 @@
 #include "bigfloat/operators.h"
 #include "bigint/allocator.h"
 #include "special/ln_factorial.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace {
 
-BigFloat num(const char* text) {
-  BigFloat v;
-  bigFloatSetString(v, text);
-  return v;
-}
+using namespace tessan_test;
 
-std::string digits(const BigFloat& x, std::int32_t n) {
-  char* s = bigFloatToDecimalString(x, n);
-  std::string out(s);
-  checkedFree(s);
-  return out;
-}
-
-class LnFactorialTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = workingLimbs;
-    setWorkingLimbs(6);
-  }
-  void TearDown() override { setWorkingLimbs(saved_); }
-  std::int32_t saved_ = 0;
-};
+using LnFactorialTest = FixedPrecisionFixture<6>;
 
 TEST_F(LnFactorialTest, SmallAndRejectedArguments) {
   BigFloat r(5);

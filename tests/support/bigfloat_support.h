@@ -155,6 +155,16 @@ class PrecisionFixture : public ::testing::Test {
   std::int32_t savedDigits_ = 0;
 };
 
+// PrecisionFixture that starts every test at `Limbs` limbs.
+template <std::int32_t Limbs>
+class FixedPrecisionFixture : public PrecisionFixture {
+ protected:
+  void SetUp() override {
+    PrecisionFixture::SetUp();
+    workingLimbs = Limbs;
+  }
+};
+
 // A 32-bit exponent computed in 64 bits and reduced modulo 2^32, as the library does.
 inline std::int32_t wrap(std::int64_t e) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(e)); }
 

@@ -64,6 +64,31 @@ inline double ulpError(const BigFloat& got, mpfr_ptr exact, std::int32_t p) {
   return std::fabs(mpfr_get_d(d.get(), MPFR_RNDN));
 }
 
+// floor(log2 |got - want| / |want|) + 1, or -100000 when they are equal; the
+// difference is formed 64 bits above want's precision.
+inline std::int64_t relativeErrorLog2(const BigFloat& got, mpfr_srcptr want) {
+  Mpfr g, d(mpfr_get_prec(want) + 64);
+  toMpfr(g, got);
+  mpfr_sub(d.get(), g.get(), want, MPFR_RNDN);
+  if (mpfr_zero_p(d.get())) return -100000;
+  mpfr_div(d.get(), d.get(), want, MPFR_RNDN);
+  return static_cast<std::int64_t>(mpfr_get_exp(d.get()));
+}
+
+// log2 |got - exact| / |exact| as a double, or -1e9 when they are equal; formed at
+// exact's precision.
+inline double log2RelativeError(const BigFloat& got, mpfr_srcptr exact) {
+  Mpfr g, d(mpfr_get_prec(exact));
+  toMpfr(g, got);
+  mpfr_sub(d.get(), g.get(), exact, MPFR_RNDN);
+  if (mpfr_zero_p(d.get())) return -1e9;
+  mpfr_div(d.get(), d.get(), exact, MPFR_RNDN);
+  mpfr_abs(d.get(), d.get(), MPFR_RNDN);
+  long e = 0;  // mpfr's own interface type
+  const double m = mpfr_get_d_2exp(&e, d.get(), MPFR_RNDN);
+  return std::log2(m) + static_cast<double>(e);
+}
+
 // Seeded random operands: mantissas of a given length with their top bit at a given
 // place, biased toward long runs of equal bits and whole limbs of zeros or ones.
 class RandomOperands {
