@@ -11,33 +11,13 @@
 #include <string>
 
 #include "bigint/allocator.h"
+#include "tests/support/gmp_support.h"
 
 namespace {
 
-std::uint64_t seed() {
-  const char* s = std::getenv("TESSAN_SEED");
-  return s != nullptr ? std::strtoull(s, nullptr, 0) : 20240611u;
-}
-int iterations(int base) {
-  const char* s = std::getenv("TESSAN_ITERS");
-  int k = s != nullptr ? std::atoi(s) : 1;
-  return base * (k < 1 ? 1 : k);
-}
+using namespace tessan_test;
 
-std::string take(char* p) {
-  std::string s(p);
-  checkedFree(p);
-  return s;
-}
-
-std::string gmpText(const mpz_t x, int base) {
-  char* s = mpz_get_str(nullptr, base, x);
-  std::string out(s);
-  void (*freeFn)(void*, size_t);
-  mp_get_memory_functions(nullptr, nullptr, &freeFn);
-  freeFn(s, out.size() + 1);
-  return out;
-}
+const std::uint64_t kSeed = testSeed(20240611u);
 
 // GMP's digits for bases 37 to 62 are 0-9, A-Z, a-z; ours write a group above 35.
 std::string toGroups(const std::string& gmp, int base) {
@@ -75,12 +55,12 @@ void randomRuns(mpz_t x, std::mt19937_64& rng, unsigned bits) {
 }
 
 TEST(RadixGmp, IntegersAgainstGmp) {
-  std::mt19937_64 rng(seed());
+  std::mt19937_64 rng(kSeed);
   mpz_t x, back;
   mpz_init(x);
   mpz_init(back);
   for (int base = 2; base <= 62; ++base) {
-    for (int i = 0; i < iterations(12); ++i) {
+    for (int i = 0; i < testRounds(12); ++i) {
       randomRuns(x, rng, 700);
       const std::string dec = gmpText(x, 10);
       const std::string expected = toGroups(gmpText(x, base), base);
@@ -102,7 +82,7 @@ TEST(RadixGmp, IntegersAgainstGmp) {
 TEST(RadixGmp, LongIntegersAgainstGmp) {
   // Lengths on both sides of the word-at-a-time loops (48 words), so that the
   // divide-and-conquer conversion is compared with GMP as well.
-  std::mt19937_64 rng(seed() + 2);
+  std::mt19937_64 rng(kSeed + 2);
   mpz_t x;
   mpz_init(x);
   const int bases[] = {2, 3, 7, 10, 16, 36, 61, 62};
@@ -124,12 +104,12 @@ TEST(RadixGmp, FractionsAgainstGmp) {
   // x = a / base^k written in base `base` with k fraction digits, to base 10 with n
   // places: the first n + 1 decimal digits of x, rounded up by the last of them
   // when it is 5 or more; a carry out of the first place gives "1".
-  std::mt19937_64 rng(seed() + 1);
+  std::mt19937_64 rng(kSeed + 1);
   mpz_t a, scaled, denom, q, r;
   mpz_inits(a, scaled, denom, q, r, nullptr);
   for (int base = 2; base <= 62; ++base) {
     if (base == 10) continue;  // the same base gives the text back unconverted
-    for (int i = 0; i < iterations(6); ++i) {
+    for (int i = 0; i < testRounds(6); ++i) {
       const unsigned k = i == 0 ? 800 : 1 + static_cast<unsigned>(rng() % 20);  // one long fraction
       mpz_ui_pow_ui(denom, static_cast<unsigned long>(base), k);
       randomRuns(a, rng, i == 0 ? 6000 : 120);

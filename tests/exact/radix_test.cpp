@@ -10,14 +10,14 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/exp_log.h"
 #include "bigint/allocator.h"
+#include "tests/support/bigint_support.h"
+#include "tests/support/environment.h"
 
 namespace {
 
-std::string take(char* p) {
-  std::string s(p);
-  checkedFree(p);
-  return s;
-}
+using namespace tessan_test;
+
+const std::uint64_t kSeed = testSeed(20240611u);
 
 std::string convert(const char* text, std::int32_t to, std::int32_t from, std::int32_t places = 0,
                     bool keepCase = false) {
@@ -26,16 +26,6 @@ std::string convert(const char* text, std::int32_t to, std::int32_t from, std::i
 
 std::string gray(const char* text, std::int32_t to, std::int32_t from, std::int32_t places = 0) {
   return take(convertRadixGray(text, to, from, places, false));
-}
-
-std::uint64_t seed() {
-  const char* s = std::getenv("TESSAN_SEED");
-  return s != nullptr ? std::strtoull(s, nullptr, 0) : 20240611u;
-}
-int iterations(int base) {
-  const char* s = std::getenv("TESSAN_ITERS");
-  int k = s != nullptr ? std::atoi(s) : 1;
-  return base * (k < 1 ? 1 : k);
 }
 
 // The digit text of value v, as the converter writes it.
@@ -275,9 +265,9 @@ TEST(Radix, PrecisionIsRestored) {
 const std::int32_t kBases[] = {2, 3, 10, 16, 36, 37, 255, 65536};
 
 TEST(Radix, IntegerRoundTrips) {
-  std::mt19937_64 rng(seed());
+  std::mt19937_64 rng(kSeed);
   for (std::int32_t b : kBases) {
-    for (int i = 0; i < iterations(40); ++i) {
+    for (int i = 0; i < testRounds(40); ++i) {
       std::uint64_t v = rng() >> (rng() % 64);
       if (i == 0) v = 0;
       if (i == 1) v = ~0ull;
@@ -299,12 +289,12 @@ TEST(Radix, IntegerRoundTrips) {
 }
 
 TEST(Radix, FractionRoundTrips) {
-  std::mt19937_64 rng(seed() + 1);
+  std::mt19937_64 rng(kSeed + 1);
   for (std::int32_t b : kBases) {
     if (b == 10) continue;
     // Enough places in base b that its rounding error stays below a quarter unit of
     // the n-th decimal place, so that the way back restores every digit.
-    for (int i = 0; i < iterations(20); ++i) {
+    for (int i = 0; i < testRounds(20); ++i) {
       const int n = 1 + static_cast<int>(rng() % 12);
       std::string digits;
       for (int k = 0; k < n; ++k) digits += static_cast<char>('0' + rng() % 10);
@@ -322,9 +312,9 @@ TEST(Radix, RationalRoundTrips) {
   // and the quotient read back to base 10, and the decimal p/q goes through base b.
   // The quotient is written with places ln b / ln 10 + 1 significant digits, so
   // places covers the integer digits as well.
-  std::mt19937_64 rng(seed() + 2);
+  std::mt19937_64 rng(kSeed + 2);
   for (std::int32_t b : kBases) {
-    for (int i = 0; i < iterations(10); ++i) {
+    for (int i = 0; i < testRounds(10); ++i) {
       const int twos = static_cast<int>(rng() % 8);
       const int fives = static_cast<int>(rng() % 6);
       std::uint64_t q = 1;
@@ -360,10 +350,10 @@ TEST(Radix, RationalRoundTrips) {
 }
 
 TEST(Radix, ExponentRoundTrips) {
-  std::mt19937_64 rng(seed() + 3);
+  std::mt19937_64 rng(kSeed + 3);
   for (std::int32_t b : kBases) {
     if (b == 10) continue;
-    for (int i = 0; i < iterations(10); ++i) {
+    for (int i = 0; i < testRounds(10); ++i) {
       const int n = 2 + static_cast<int>(rng() % 10);  // significant digits
       std::string digits(1, static_cast<char>('1' + rng() % 9));
       for (int k = 1; k < n; ++k) digits += static_cast<char>('0' + rng() % 10);
@@ -379,9 +369,9 @@ TEST(Radix, ExponentRoundTrips) {
 }
 
 TEST(Radix, GrayRoundTrips) {
-  std::mt19937_64 rng(seed() + 4);
+  std::mt19937_64 rng(kSeed + 4);
   for (std::int32_t b : kBases) {
-    for (int i = 0; i < iterations(20); ++i) {
+    for (int i = 0; i < testRounds(20); ++i) {
       const std::uint64_t v = rng() >> (rng() % 64);
       const std::string text = inBase(v, static_cast<std::uint32_t>(b));
       const std::string code = gray(text.c_str(), 1, b);

@@ -13,35 +13,14 @@
 
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
+#include "tests/support/exact_support.h"
+#include "tests/support/gmp_support.h"
 
 namespace {
 
-std::uint64_t seed() {
-  const char* s = std::getenv("TESSAN_SEED");
-  return s != nullptr ? std::strtoull(s, nullptr, 0) : 20240611u;
-}
-int iterations(int base) {
-  const char* s = std::getenv("TESSAN_ITERS");
-  int k = s != nullptr ? std::atoi(s) : 1;
-  return base * (k < 1 ? 1 : k);
-}
+using namespace tessan_test;
 
-std::string gmpText(const mpq_t x, int base) {
-  char* s = mpq_get_str(nullptr, base, x);
-  std::string out(s);
-  void (*freeFn)(void*, size_t);
-  mp_get_memory_functions(nullptr, nullptr, &freeFn);
-  freeFn(s, out.size() + 1);
-  return out;
-}
-
-std::string ourText(const Rational& x) {
-  char* t = nullptr;
-  rationalToString(t, x);
-  std::string s(t);
-  checkedFree(t);
-  return s;
-}
+const std::uint64_t kSeed = testSeed(20240611u);
 
 // A random value of up to `bits` bits made of runs of 0 and 1 bits, random sign.
 void randomRuns(mpz_t x, std::mt19937_64& rng, unsigned bits) {
@@ -68,21 +47,15 @@ void randomPair(mpq_t q, Rational& r, std::mt19937_64& rng, unsigned bits) {
   mpq_set_num(q, n);
   mpq_set_den(q, d);
   mpq_canonicalize(q);
-  char* ns = mpz_get_str(nullptr, 10, n);
-  char* ds = mpz_get_str(nullptr, 10, d);
-  r = Rational(BigInt(ns), BigInt(ds));
-  void (*freeFn)(void*, size_t);
-  mp_get_memory_functions(nullptr, nullptr, &freeFn);
-  freeFn(ns, std::strlen(ns) + 1);
-  freeFn(ds, std::strlen(ds) + 1);
+  r = Rational(BigInt(gmpText(n, 10).c_str()), BigInt(gmpText(d, 10).c_str()));
   mpz_clears(n, d, nullptr);
 }
 
 TEST(RationalGmp, ArithmeticCompareAndText) {
-  std::mt19937_64 rng(seed());
+  std::mt19937_64 rng(kSeed);
   mpq_t a, b, c;
   mpq_inits(a, b, c, nullptr);
-  const int count = iterations(400);
+  const int count = testRounds(400);
   for (int i = 0; i < count; ++i) {
     const unsigned bits = (i % 4 == 0) ? 400 : 96;
     Rational x, y;
@@ -93,17 +66,17 @@ TEST(RationalGmp, ArithmeticCompareAndText) {
       y = Rational();
     }
     const std::string ctx = "a = " + gmpText(a, 16) + ", b = " + gmpText(b, 16);
-    ASSERT_EQ(ourText(x), gmpText(a, 10)) << ctx;
-    ASSERT_EQ(ourText(Rational(gmpText(a, 10).c_str())), gmpText(a, 10)) << ctx;
+    ASSERT_EQ(text(x), gmpText(a, 10)) << ctx;
+    ASSERT_EQ(text(Rational(gmpText(a, 10).c_str())), gmpText(a, 10)) << ctx;
     mpq_add(c, a, b);
-    ASSERT_EQ(ourText(x + y), gmpText(c, 10)) << ctx;
+    ASSERT_EQ(text(x + y), gmpText(c, 10)) << ctx;
     mpq_sub(c, a, b);
-    ASSERT_EQ(ourText(x - y), gmpText(c, 10)) << ctx;
+    ASSERT_EQ(text(x - y), gmpText(c, 10)) << ctx;
     mpq_mul(c, a, b);
-    ASSERT_EQ(ourText(x * y), gmpText(c, 10)) << ctx;
+    ASSERT_EQ(text(x * y), gmpText(c, 10)) << ctx;
     if (mpq_sgn(b) != 0) {
       mpq_div(c, a, b);
-      ASSERT_EQ(ourText(x / y), gmpText(c, 10)) << ctx;
+      ASSERT_EQ(text(x / y), gmpText(c, 10)) << ctx;
     }
     const int cmp = mpq_cmp(a, b);
     ASSERT_EQ(rationalCompare(x, y), cmp > 0 ? 1 : (cmp < 0 ? -1 : 0)) << ctx;
@@ -112,11 +85,11 @@ TEST(RationalGmp, ArithmeticCompareAndText) {
     ASSERT_TRUE(rationalPow(p, x, n) || (n == 0 && !x)) << ctx;
     mpq_set_ui(c, 1, 1);
     for (std::int32_t k = 0; k < n; ++k) mpq_mul(c, c, a);
-    ASSERT_EQ(ourText(p), gmpText(c, 10)) << ctx << ", n = " << n;
+    ASSERT_EQ(text(p), gmpText(c, 10)) << ctx << ", n = " << n;
     if (mpq_sgn(a) != 0) {
       ASSERT_TRUE(rationalPow(p, x, -n)) << ctx;
       mpq_inv(c, c);
-      ASSERT_EQ(ourText(p), gmpText(c, 10)) << ctx << ", n = -" << n;
+      ASSERT_EQ(text(p), gmpText(c, 10)) << ctx << ", n = -" << n;
     }
   }
   mpq_clears(a, b, c, nullptr);
@@ -126,12 +99,12 @@ TEST(RationalGmp, SharedFactorsAndLongOperands) {
   // Operands built with common factors between the numerator of one and the
   // denominator of the other, and between the two denominators, so that every
   // cancellation of the sums and products takes part; lengths up to some 200 limbs.
-  std::mt19937_64 rng(seed() + 1);
+  std::mt19937_64 rng(kSeed + 1);
   mpq_t a, b, c;
   mpq_inits(a, b, c, nullptr);
   mpz_t f, g, n1, n2, d1, d2;
   mpz_inits(f, g, n1, n2, d1, d2, nullptr);
-  const int count = iterations(60);
+  const int count = testRounds(60);
   for (int i = 0; i < count; ++i) {
     const unsigned bits = i % 3 == 0 ? 6400 : 700;
     randomRuns(f, rng, bits);
@@ -159,14 +132,14 @@ TEST(RationalGmp, SharedFactorsAndLongOperands) {
     const Rational x(gmpText(a, 10).c_str()), y(gmpText(b, 10).c_str());
     const std::string ctx = "a = " + gmpText(a, 16) + ", b = " + gmpText(b, 16);
     mpq_add(c, a, b);
-    ASSERT_EQ(ourText(x + y), gmpText(c, 10)) << ctx;
+    ASSERT_EQ(text(x + y), gmpText(c, 10)) << ctx;
     mpq_sub(c, a, b);
-    ASSERT_EQ(ourText(x - y), gmpText(c, 10)) << ctx;
+    ASSERT_EQ(text(x - y), gmpText(c, 10)) << ctx;
     mpq_mul(c, a, b);
-    ASSERT_EQ(ourText(x * y), gmpText(c, 10)) << ctx;
+    ASSERT_EQ(text(x * y), gmpText(c, 10)) << ctx;
     if (mpq_sgn(b) != 0) {
       mpq_div(c, a, b);
-      ASSERT_EQ(ourText(x / y), gmpText(c, 10)) << ctx;
+      ASSERT_EQ(text(x / y), gmpText(c, 10)) << ctx;
     }
     const int cmp = mpq_cmp(a, b);
     ASSERT_EQ(rationalCompare(x, y), cmp > 0 ? 1 : (cmp < 0 ? -1 : 0)) << ctx;

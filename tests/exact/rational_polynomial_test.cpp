@@ -11,8 +11,11 @@
 
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
+#include "tests/support/bigint_support.h"
 
 namespace {
+
+using tessan_test::text;
 
 // The text form, or "none" for no polynomial.
 std::string text(const RationalPolynomial& p) {
@@ -25,13 +28,6 @@ std::string text(const RationalPolynomial& p) {
 }
 
 RationalPolynomial poly(const char* s) { return RationalPolynomial(s); }
-
-std::string bigText(const BigInt& x) {
-  char* t = bigIntToString(x);
-  std::string s(t);
-  checkedFree(t);
-  return s;
-}
 
 TEST(RationalPolynomial, Constructors) {
   const RationalPolynomial zero;
@@ -129,7 +125,7 @@ TEST(RationalPolynomial, FromAndToText) {
   list += "30000";
   const RationalPolynomial longList(list.c_str());
   ASSERT_EQ(longList.degree, 30000);
-  for (int i = 0; i <= 30000; i += 997) EXPECT_EQ(bigText(longList.coeffs[i].num), std::to_string(i));
+  for (int i = 0; i <= 30000; i += 997) EXPECT_EQ(text(longList.coeffs[i].num), std::to_string(i));
   const RationalPolynomial commas(std::string(1000000, ',').c_str());
   EXPECT_EQ(commas.degree, 0);  // a million empty fields: all zero, stripped
 }

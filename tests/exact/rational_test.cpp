@@ -15,26 +15,15 @@
 #include "bigint/allocator.h"
 #include "bigint/decimal.h"
 #include "bigfloat/bigint_text.h"
+#include "tests/support/exact_support.h"
+#include "tests/support/bigint_support.h"
 
 namespace {
 
-std::string text(const Rational& x) {
-  char* t = nullptr;
-  rationalToString(t, x);
-  std::string s(t);
-  checkedFree(t);
-  return s;
-}
-
-std::string bigText(const BigInt& x) {
-  char* t = bigIntToString(x);
-  std::string s(t);
-  checkedFree(t);
-  return s;
-}
+using namespace tessan_test;
 
 // Both fields, so that 0/0 and unreduced values are visible.
-std::string fields(const Rational& x) { return bigText(x.num) + "|" + bigText(x.den); }
+std::string fields(const Rational& x) { return text(x.num) + "|" + text(x.den); }
 
 TEST(Rational, Constructors) {
   EXPECT_EQ(fields(Rational()), "0|1");
@@ -403,20 +392,18 @@ TEST(Rational, Streams) {
 }
 
 TEST(Rational, ToBigFloat) {
-  const std::int32_t saved = workingLimbs;
   for (std::int32_t limbs : {4, 6, 11}) {
-    workingLimbs = limbs;
+    PrecisionGuard guard(limbs);
     BigFloat f;
     rationalToBigFloat(f, Rational(1, 3));
     BigFloat want;
     bigFloatDiv(want, BigFloat(1), BigFloat(3));
     EXPECT_EQ(f.exponent, want.exponent);
-    EXPECT_EQ(bigText(f.mantissa), bigText(want.mantissa));
+    EXPECT_EQ(text(f.mantissa), text(want.mantissa));
     EXPECT_LE(bigIntLength(f.mantissa), static_cast<std::uint32_t>(limbs));
     rationalToBigFloat(f, Rational(-7, 4));
     EXPECT_TRUE(f == BigFloat(-1.75));
   }
-  workingLimbs = saved;
 }
 
 }  // namespace

@@ -5,14 +5,11 @@
 #include <string>
 
 #include "bigint/allocator.h"
+#include "tests/support/bigint_support.h"
 
 namespace {
 
-std::string take(char* p) {
-  std::string s(p);
-  checkedFree(p);
-  return s;
-}
+using namespace tessan_test;
 
 TEST(TextSearch, FindCharFrom) {
   struct Case {

@@ -108,6 +108,13 @@ inline ::testing::AssertionResult exactlySized(const BigInt& x) {
                                        << (x.limbs == nullptr ? ", no buffer" : ", buffer") << ", value " << hex(x);
 }
 
+// A text the library allocated, as a string; its buffer is released.
+inline std::string take(char* p) {
+  std::string s = p;
+  checkedFree(p);
+  return s;
+}
+
 // The decimal text of x, through the writer.
 inline std::string text(const BigInt& x) {
   char* t = bigIntToString(x);

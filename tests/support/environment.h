@@ -19,5 +19,10 @@ inline std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
 inline std::uint64_t testSeed(std::uint64_t fallback) { return envNumber("TESSAN_SEED", fallback); }
 // The iteration multiplier: TESSAN_ITERS, or 1.
 inline std::uint64_t testIterations() { return envNumber("TESSAN_ITERS", 1); }
+// `base` rounds scaled by the iteration multiplier, which counts as at least 1.
+inline int testRounds(int base) {
+  const std::uint64_t k = testIterations();
+  return base * static_cast<int>(k < 1 ? 1 : k);
+}
 
 }  // namespace tessan_test

@@ -16,6 +16,19 @@
 
 namespace tessan_test {
 
+// A text GMP allocated, as a string; its buffer is released through GMP's own free.
+inline std::string takeGmp(char* s) {
+  std::string r = s;
+  void (*freeFunc)(void*, std::size_t);
+  mp_get_memory_functions(nullptr, nullptr, &freeFunc);
+  freeFunc(s, r.size() + 1);
+  return r;
+}
+
+// The value of x in `base` as text (mpz_get_str, mpq_get_str).
+inline std::string gmpText(mpz_srcptr x, int base) { return takeGmp(mpz_get_str(nullptr, base, x)); }
+inline std::string gmpText(mpq_srcptr x, int base) { return takeGmp(mpq_get_str(nullptr, base, x)); }
+
 class Mpz {
  public:
   Mpz() { mpz_init(z_); }
@@ -31,14 +44,7 @@ class Mpz {
   mpz_srcptr get() const { return z_; }
 
   // The value in `base` as text.
-  std::string str(int base) const {
-    char* s = mpz_get_str(nullptr, base, z_);
-    std::string r = s;
-    void (*freeFunc)(void*, std::size_t);
-    mp_get_memory_functions(nullptr, nullptr, &freeFunc);
-    freeFunc(s, r.size() + 1);
-    return r;
-  }
+  std::string str(int base) const { return gmpText(z_, base); }
 
   // The value as a BigInt in normal form, built without the code under test.
   BigInt toBig() const {
