@@ -162,10 +162,13 @@ const Script scripts[] = {
      "X: 1\nX: 1\nX: 0\nX: 0\nX: 2\nmessage: y (b) cannot be an integer <= zero!\nX: 2\n"
      "X: 1\nX: 1\nX: -3\nX: -3\nX: 2\nmessage: y (b) cannot be an integer <= zero!\nX: 2\n"},
 
-    // M(1; 1; 5e6) = e^(5e6) needs more terms than the cap of 2^22: the partial sum through
-    // the term of index 2^22 is kept and shown after the message.
-    {"kummer_precision_message", "KxInput 1\nKxEnter\nKxEnter\nKxInput 5e6\nKxKummer\n",
-     "X: 1\nX: 1\nX: 1\nX: 5e6\nmessage: precision may be less then requested!\nX: 8.347034255305168e2141627\n"},
+    // M(1; 1; 5e6) = e^(5e6) needs more than 2^22 terms; the cap grows with z, so the sum
+    // is complete. M(1; 1; 1e30) would need far more terms than any cap: refused at once
+    // with 1 and the message.
+    {"kummer_large_z", "KxInput 1\nKxEnter\nKxEnter\nKxInput 5e6\nKxKummer\n",
+     "X: 1\nX: 1\nX: 1\nX: 5e6\nX: 2.567534329783818e2171472\n"},
+    {"kummer_precision_message", "KxInput 1\nKxEnter\nKxEnter\nKxInput 1e30\nKxKummer\n",
+     "X: 1\nX: 1\nX: 1\nX: 1e30\nmessage: precision may be less then requested!\nX: 1\n"},
 
     // Gauss's 2F1(a = t, b = z; c = y; x): four levels consumed.
     {"hypergeometric",
