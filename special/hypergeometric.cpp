@@ -1,5 +1,6 @@
 #include "special/hypergeometric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -221,10 +222,14 @@ double allowedLoss(std::int32_t p, std::int32_t g) {
   return std::fmax(32.0 * (p - 1) - shownBits, 8.0) + 32.0 * g;
 }
 
-// Guard limbs that bring a measured loss within allowedLoss.
-std::int32_t guardFor(double lostBits, std::int32_t p) {
-  const double excess = lostBits - allowedLoss(p, 0);
-  return excess <= 0.0 ? 1 : static_cast<std::int32_t>(std::ceil(excess / 32.0)) + 1;
+// The bits a sum at g guard limbs may lose and still carry the full working precision,
+// up to the rounding to it: the aim of every sum formed again.
+double fullPrecisionLoss(std::int32_t g) { return 32.0 * g - 24.0; }
+
+// Guard limbs that bring a measured loss within fullPrecisionLoss.
+std::int32_t guardFor(double lostBits) {
+  if (!(lostBits < 1e9)) return 1 << 20;
+  return lostBits <= 8.0 ? 1 : static_cast<std::int32_t>(std::ceil((lostBits + 24.0) / 32.0));
 }
 
 // Guard limbs beyond which a redo gives up (false): enough for any loss that a sum
@@ -284,7 +289,7 @@ bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFl
   }
 
   const bool transform = Z.mantissa.size < 0 && !negativeIntegerB;
-  std::int32_t g = transform ? 1 : guardFor(run.lostBits, p);
+  std::int32_t g = transform ? 2 : guardFor(run.lostBits);
   for (int attempt = 0; attempt < 6 && g <= guardLimit(p); ++attempt) {
     PrecisionGuard guard(p + g);
     double extraBits = 0.0;
@@ -299,7 +304,7 @@ bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFl
     }
     if (!run.settled) break;
     const double lost = run.lostBits + extraBits;
-    if (lost <= allowedLoss(p, g)) {
+    if (lost <= fullPrecisionLoss(g)) {
       if (transform) {
         if (!bigFloatExp(E, Z)) break;
         bigFloatMul(C, C, E);
@@ -309,7 +314,7 @@ bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFl
       bigFloatRoundToPrecision(result);
       return true;
     }
-    g = g + guardFor(lost - 32.0 * g, p);
+    g = std::max(g + 1, guardFor(lost));
   }
   return false;
 }
@@ -368,9 +373,9 @@ bool hypergeometric2F1(BigFloat& result, const BigFloat& a, const BigFloat& b, c
     }
     lost = best;
     g = 1;
-    if (lost > allowedLoss(p, 1)) g = guardFor(lost, p);
+    g = guardFor(lost);
   } else {
-    g = guardFor(lost, p);
+    g = guardFor(lost);
   }
   for (int attempt = 0; attempt < 6 && g <= guardLimit(p); ++attempt) {
     PrecisionGuard guard(p + g);
@@ -388,7 +393,7 @@ bool hypergeometric2F1(BigFloat& result, const BigFloat& a, const BigFloat& b, c
     }
     if (!run.settled) break;
     const double total = run.lostBits + extraBits;
-    if (total <= allowedLoss(p, g)) {
+    if (total <= fullPrecisionLoss(g)) {
       if (transform) {
         const BigFloat& keep = which == 0 ? A : B;
         F = keep;
@@ -401,8 +406,10 @@ bool hypergeometric2F1(BigFloat& result, const BigFloat& a, const BigFloat& b, c
       bigFloatRoundToPrecision(result);
       return true;
     }
-    g = g + guardFor(total - 32.0 * g, p);
+    g = std::max(g + 1, guardFor(total));
   }
+  workingLimbs = p;
   bigFloatAssign(result, S);
+  bigFloatRoundToPrecision(result);
   return false;
 }
