@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "bigfloat/exp_log.h"
+#include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
 #include "special/gamma.h"
 
@@ -26,6 +27,12 @@ bool incompleteBeta(BigFloat& result, const BigFloat& a, const BigFloat& b, cons
     result = beta;
     return true;
   }
+  // The fraction and everything after it run one limb wider; the convergents are
+  // compared at the working precision, so that the jitter of their last limb never
+  // decides the stop. The result is rounded back to the working precision.
+  const std::int32_t m = workingLimbs;
+  PrecisionGuard guard(m + 1);
+  betaFunction(beta, a, b);
 
   // The prefactor x^a (1 - x)^b, the same on either side of the switch point.
   const BigFloat w = bigFloatPowValue(x, a) * bigFloatPowValue(one - x, b);
@@ -62,7 +69,16 @@ bool incompleteBeta(BigFloat& result, const BigFloat& a, const BigFloat& b, cons
     bPrev = static_cast<BigFloat&&>(bCur);
     bCur = static_cast<BigFloat&&>(bNext);
     f = aCur / bCur;
-    if (f == previous) {
+    workingLimbs = m;
+    bool same = f == previous;
+    workingLimbs = m + 1;
+    // Two convergents on either side of a rounding boundary of the working precision
+    // also count as settled when they differ by less than its last place.
+    if (!same && !bigFloatIsZero(f)) {
+      const BigFloat gap = f - previous;
+      same = bigFloatIsZero(gap) || bigFloatFloorLog2Wide(gap) < bigFloatFloorLog2Wide(f) - 32 * m;
+    }
+    if (same) {
       settled = true;
       break;
     }
@@ -72,5 +88,7 @@ bool incompleteBeta(BigFloat& result, const BigFloat& a, const BigFloat& b, cons
   BigFloat ix = (f * w) / (p * beta);
   if (!direct) ix = one - ix;
   result = beta * ix;
+  workingLimbs = m;
+  bigFloatRoundToPrecision(result);
   return settled;
 }
