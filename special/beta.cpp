@@ -44,6 +44,12 @@ bool incompleteBeta(BigFloat& result, const BigFloat& a, const BigFloat& b, cons
     q = a;
     y = one - x;
   }
+  // On the direct side the result is about w / a: a w below the exponent range (the
+  // powers give 0 there) leaves nothing to show but 0, and that is no value to trust.
+  if (direct && bigFloatIsZero(w)) {
+    workingLimbs = m;
+    return false;
+  }
 
   // Convergents A_i / B_i of 1/(1 + d_1/(1 + d_2/(1 + ...))): A_i = A_(i-1) + d A_(i-2),
   // B_i = B_(i-1) + d B_(i-2), starting from A_1 = B_1 = 1, A_0 = 0, B_0 = 1.

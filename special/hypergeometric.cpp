@@ -94,6 +94,10 @@ struct SeriesRun {
 // Stop test on a sum that no longer moves: the term just added, t, is below the last
 // place of the sum; the stop stands once every later ratio is bounded by rho < 1, so
 // that the tail, at most |t| rho / (1 - rho), is no larger than that place either.
+// The bound: once the denominator factors (b + j - 1, c + j - 1) are positive, each
+// |q + j - 1| / (d + j - 1) falls while q + j - 1 < 0 and then moves monotonically
+// toward 1, so over the later j it stays below the larger of its next value and 1;
+// |z| / j only falls.
 bool tailNegligible(const BigFloat& term, const BigFloat& sum, double rho) {
   if (!(rho < 1.0)) return false;
   if (rho <= 0.5) return true;
@@ -151,8 +155,8 @@ void kummerSeries(BigFloat& result, const BigFloat& a, const BigFloat& b, const 
         break;
       }
       const double ai = ad + static_cast<double>(i), bi = bd + static_cast<double>(i);
-      if (ai > 0.0 && bi > 0.0) {
-        const double rho = std::fmax(ai / bi, 1.0) * zd / static_cast<double>(i + 1);
+      if (bi > 0.0) {
+        const double rho = std::fmax(std::fabs(ai) / bi, 1.0) * zd / static_cast<double>(i + 1);
         if (tailNegligible(term, sum, rho)) {
           run.settled = true;
           break;
@@ -198,8 +202,8 @@ void gaussSeries(BigFloat& result, const BigFloat& a, const BigFloat& b, const B
       }
       const double n = static_cast<double>(i);
       const double ai = ad + n, bi = bd + n, ci = cd + n;
-      if (ai > 0.0 && bi > 0.0 && ci > 0.0) {
-        const double rho = zd * std::fmax(ai / ci, 1.0) * std::fmax(bi / (n + 1.0), 1.0);
+      if (ci > 0.0) {
+        const double rho = zd * std::fmax(std::fabs(ai) / ci, 1.0) * std::fmax(std::fabs(bi) / (n + 1.0), 1.0);
         if (tailNegligible(term, sum, rho)) {
           run.settled = true;
           break;
@@ -277,18 +281,25 @@ bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFl
   const std::int64_t cap = static_cast<std::int64_t>(needed);
 
   const std::int32_t p = workingLimbs;
+  const bool transform = Z.mantissa.size < 0 && !negativeIntegerB;
+  // For z below -(4(|a| + |b|) + 64P) the direct terms rise to about e^|z| |z|^(a - b)
+  // while the sum is about |z|^(-a): far more than the precision cancels, so that sum
+  // is not even begun.
+  const double zd = std::fabs(estimate(Z));
+  const bool hopeless = transform && zd > 4.0 * (std::fabs(estimate(A)) + std::fabs(estimate(B))) + 64.0 * p;
   SeriesRun run;
-  kummerSeries(C, A, B, Z, cap, run);
-  if (!run.settled) {
-    bigFloatAssign(result, C);
-    return false;
-  }
-  if (run.lostBits <= allowedLoss(p, 0)) {
-    bigFloatAssign(result, C);
-    return true;
+  if (!hopeless) {
+    kummerSeries(C, A, B, Z, cap, run);
+    if (!run.settled) {
+      bigFloatAssign(result, C);
+      return false;
+    }
+    if (run.lostBits <= allowedLoss(p, 0)) {
+      bigFloatAssign(result, C);
+      return true;
+    }
   }
 
-  const bool transform = Z.mantissa.size < 0 && !negativeIntegerB;
   std::int32_t g = transform ? 2 : guardFor(run.lostBits);
   for (int attempt = 0; attempt < 6 && g <= guardLimit(p); ++attempt) {
     PrecisionGuard guard(p + g);

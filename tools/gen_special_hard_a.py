@@ -118,6 +118,11 @@ CASES = [
     ("IncBeta", ["0.00000001", "0.00000001", "0.5"], True, DIGITS),
     ("IncBeta", ["100", "100", "0.5"], True, DIGITS),
     ("IncBeta", ["0.5", "200", "0.01"], True, DIGITS),
+    # x^a below the exponent range: false (the value 0 is no value to show).
+    ("IncBeta", ["2", "3", "1e-600000000"], False, DIGITS),
+    # Kummer's series that terminates (a negative integer a) after terms far beyond the
+    # precision: the stop waits for the ratios, not for the zero term.
+    ("Kummer", ["-3000", "1", "20"], True, DIGITS),
     # Kummer's series beyond 2^22 terms.
     ("Kummer", ["1", "1", "5000000"], True, (16,)),
 ]
