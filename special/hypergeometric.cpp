@@ -7,6 +7,7 @@
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/exp_log.h"
 #include "bigfloat/integer_parts.h"
+#include "special/gamma.h"
 
 namespace {
 
@@ -248,6 +249,116 @@ double kummerTermsNeeded(const BigFloat& a, const BigFloat& b, const BigFloat& z
   return 2.0 * (zd + std::sqrt(ad * zd) + std::sqrt((ad + bd) * zd)) + static_cast<double>(kummerTermCap);
 }
 
+// True when q is an integer <= 0 (exactly; any magnitude).
+bool isNonPositiveInteger(const BigFloat& q) {
+  static BigFloat f;
+  if (q.mantissa.size > 0) return false;
+  if (bigFloatIsZero(q)) return true;
+  bigFloatFloor(f, q);
+  return bigFloatCompare(f, q) == 0;
+}
+
+// From this |z| on, Kummer's series takes about a second and more; the asymptotic
+// expansion takes over where it applies.
+constexpr double kummerAsymptoticFrom = 1048576.0;  // 2^20
+
+// Parameters up to this size keep Gamma on its own precise branch and the expansion's
+// terms falling from the first.
+constexpr double kummerAsymptoticParameterBound = 20000.0;
+
+// M(a, b, z) for large positive z at the precision in force, from the expansion
+//   M(a, b, z) ~ Gamma(b) / Gamma(a) e^z z^(a - b) sum over k of (b - a)_k (1 - a)_k / (k! z^k),
+// whose companion term, e^-z z^(b - 2a) smaller, lies far below the last place for the
+// z it is used at (z >= 2^20 and far above the parameters). With withExp false the
+// factor e^z is left out: that is e^(-z) M(a, b, z), Kummer's transformation of
+// M(b - a, b, -z). False (out not written) when a term ratio reaches 1 before the sum
+// settles, or when the prefactor lies beyond the exponent range.
+bool kummerAsymptotic(BigFloat& out, const BigFloat& a, const BigFloat& b, const BigFloat& z, bool withExp) {
+  static BigFloat bma, oma, term, sum, previous, factor, k, u, v;
+  bigFloatSub(bma, b, a);
+  bigFloatSub(oma, constantOne(), a);
+  const double bmad = estimate(bma), omad = estimate(oma), zd = estimate(z);
+  bigFloatAssignGrow(term, constantOne());
+  bigFloatAssignGrow(sum, constantOne());
+  bigFloatAssignGrow(previous, constantOne());
+  bool settled = false;
+  for (std::int32_t i = 1; i <= 100000; ++i) {
+    const double n = static_cast<double>(i);
+    const double ratio = std::fabs(bmad + n - 1.0) * std::fabs(omad + n - 1.0) / (n * zd);
+    if (ratio >= 1.0) break;
+    setSmallInteger(k, i);
+    shiftedFactor(factor, bma, k);
+    bigFloatMul(term, term, factor);
+    shiftedFactor(factor, oma, k);
+    bigFloatMul(term, term, factor);
+    divideOrZero(term, k);
+    divideOrZero(term, z);
+    bigFloatAdd(sum, sum, term);
+    if (bigFloatIsZero(term)) {
+      settled = true;
+      break;
+    }
+    if (bigFloatCompare(sum, previous) == 0) {
+      const double next = std::fabs(bmad + n) * std::fabs(omad + n) / ((n + 1.0) * zd);
+      if (next <= 0.5) {
+        settled = true;
+        break;
+      }
+    }
+    bigFloatAssignGrow(previous, sum);
+  }
+  if (!settled) return false;
+  // e^z z^(a - b) as one exponential, Gamma(b) / Gamma(a).
+  bigFloatLn(u, z);
+  bigFloatSub(v, a, b);
+  bigFloatMul(u, u, v);
+  if (withExp) bigFloatAdd(u, u, z);
+  // Beyond about 2^31 ln 2 - 2^22 the power, times the Gamma quotient, would leave the
+  // exponent range.
+  if (!(std::fabs(estimate(u)) < 1.485e9)) return false;
+  if (!bigFloatExp(u, u)) return false;
+  bigFloatMul(sum, sum, u);
+  gammaFunction(u, b);
+  gammaFunction(v, a);
+  if (bigFloatIsZero(u) || bigFloatIsZero(v)) return false;
+  bigFloatMul(sum, sum, u);
+  bigFloatDiv(sum, sum, v);
+  bigFloatAssign(out, sum);
+  return true;
+}
+
+// M(a, b, z) for |z| >= 2^20 from the expansion (through Kummer's transformation for
+// negative z), at three guard limbs, rounded to the working precision; false where it
+// does not apply (parameters that are large or make the leading part vanish) or did
+// not settle.
+bool kummerLargeArgument(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& z) {
+  static BigFloat lead, w, e;
+  const double zd = std::fabs(estimate(z));
+  const double ad = std::fabs(estimate(a)), bd = std::fabs(estimate(b));
+  if (!(zd >= kummerAsymptoticFrom) || ad > kummerAsymptoticParameterBound || bd > kummerAsymptoticParameterBound) {
+    return false;
+  }
+  if (zd < 64.0 * (ad + bd + 1.0)) return false;
+  const std::int32_t p = workingLimbs;
+  PrecisionGuard guard(p + 3);
+  bool done;
+  if (z.mantissa.size > 0) {
+    if (isNonPositiveInteger(a)) return false;
+    done = kummerAsymptotic(w, a, b, z, true);
+  } else {
+    bigFloatSub(lead, b, a);
+    if (isNonPositiveInteger(lead)) return false;
+    bigFloatAssignGrow(e, z);
+    e.mantissa.size = -e.mantissa.size;
+    done = kummerAsymptotic(w, lead, b, e, false);
+  }
+  if (!done) return false;
+  workingLimbs = p;
+  bigFloatAssign(result, w);
+  bigFloatRoundToPrecision(result);
+  return true;
+}
+
 }  // namespace
 
 // Method: first the power series at the precision in force, as the method states, with
@@ -259,6 +370,9 @@ double kummerTermsNeeded(const BigFloat& a, const BigFloat& b, const BigFloat& z
 // in turn, and the guard widened until it covers it. The result is then rounded to
 // the working precision. The number of terms grows with the argument, so the cap does
 // too; a sum whose cap would pass kummerHardTermCap is not begun (false, result 1).
+// From |z| = 2^20 on, where the series grows slow, parameters far smaller than |z| take
+// the asymptotic expansion for large z instead (kummerLargeArgument), with Gamma(b) /
+// Gamma(a) (or Gamma(b) / Gamma(b - a) for negative z) at three guard limbs.
 bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& z) {
   static BigFloat A, B, Z, W, C, E;
   bigFloatAssignGrow(A, a);
@@ -276,6 +390,7 @@ bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFl
     if (na > 0) return false;
     if (magnitude(nb) < magnitude(na)) return false;
   }
+  if (!negativeIntegerB && kummerLargeArgument(result, A, B, Z)) return true;
   const double needed = kummerTermsNeeded(A, B, Z);
   if (!(needed <= static_cast<double>(kummerHardTermCap))) return false;
   const std::int64_t cap = static_cast<std::int64_t>(needed);

@@ -123,8 +123,15 @@ CASES = [
     # Kummer's series that terminates (a negative integer a) after terms far beyond the
     # precision: the stop waits for the ratios, not for the zero term.
     ("Kummer", ["-3000", "1", "20"], True, DIGITS),
-    # Kummer's series beyond 2^22 terms.
-    ("Kummer", ["1", "1", "5000000"], True, (16,)),
+    # Kummer's function beyond 2^22 terms of its series: the expansion for large z.
+    ("Kummer", ["1", "1", "5000000"], True, DIGITS),
+    ("Kummer", ["0.5", "1.5", "-3000000"], True, DIGITS),
+    ("Kummer", ["2.5", "-3.5", "10000000"], True, DIGITS),
+    ("Kummer", ["-2.5", "1.25", "4000000"], True, DIGITS),
+    ("Kummer", ["3", "7", "1000000000"], True, DIGITS),
+    ("Kummer", ["1", "2", "-1e300"], True, DIGITS),
+    ("Kummer", ["1", "1", "2000000000"], False, DIGITS),
+    ("Kummer", ["0.5", "1000000", "-1000000"], True, (16, 50)),
 ]
 
 
