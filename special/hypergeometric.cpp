@@ -258,9 +258,10 @@ bool isNonPositiveInteger(const BigFloat& q) {
   return bigFloatCompare(f, q) == 0;
 }
 
-// From this |z| on, Kummer's series takes about a second and more; the asymptotic
-// expansion takes over where it applies.
-constexpr double kummerAsymptoticFrom = 1048576.0;  // 2^20
+// From this positive z on, Kummer's series takes half a second and more (and a sum
+// formed again at guard limbs a multiple of that); the asymptotic expansion takes over
+// where it applies.
+constexpr double kummerAsymptoticFrom = 524288.0;  // 2^19
 
 // Parameters up to this size keep Gamma on its own precise branch and the expansion's
 // terms falling from the first.
@@ -327,19 +328,20 @@ bool kummerAsymptotic(BigFloat& out, const BigFloat& a, const BigFloat& b, const
   return true;
 }
 
-// M(a, b, z) for |z| >= 2^20 from the expansion (through Kummer's transformation for
-// negative z), at three guard limbs, rounded to the working precision; false where it
+// M(a, b, z) for z >= 2^19, or z <= -max(4096, 64(P + 5)), from the expansion (through
+// Kummer's transformation for negative z), at three guard limbs, rounded to the working precision; false where it
 // does not apply (parameters that are large or make the leading part vanish) or did
 // not settle.
 bool kummerLargeArgument(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& z) {
   static BigFloat lead, w, e;
   const double zd = std::fabs(estimate(z));
   const double ad = std::fabs(estimate(a)), bd = std::fabs(estimate(b));
-  if (!(zd >= kummerAsymptoticFrom) || ad > kummerAsymptoticParameterBound || bd > kummerAsymptoticParameterBound) {
-    return false;
-  }
-  if (zd < 64.0 * (ad + bd + 1.0)) return false;
   const std::int32_t p = workingLimbs;
+  // Negative z that far out has no direct sum worth keeping (see kummerM), so the
+  // expansion starts as soon as its smallest term lies below the guard limbs' last place.
+  const double from = z.mantissa.size > 0 ? kummerAsymptoticFrom : std::fmax(4096.0, 2.0 * (32.0 * (p + 3) + 64.0));
+  if (!(zd >= from) || ad > kummerAsymptoticParameterBound || bd > kummerAsymptoticParameterBound) return false;
+  if (zd < 64.0 * (ad + bd + 1.0) + 64.0 * p) return false;
   PrecisionGuard guard(p + 3);
   bool done;
   if (z.mantissa.size > 0) {
@@ -370,7 +372,7 @@ bool kummerLargeArgument(BigFloat& result, const BigFloat& a, const BigFloat& b,
 // in turn, and the guard widened until it covers it. The result is then rounded to
 // the working precision. The number of terms grows with the argument, so the cap does
 // too; a sum whose cap would pass kummerHardTermCap is not begun (false, result 1).
-// From |z| = 2^20 on, where the series grows slow, parameters far smaller than |z| take
+// From z = 2^19 on (and for negative z from 4096 or so on), parameters far smaller than |z| take
 // the asymptotic expansion for large z instead (kummerLargeArgument), with Gamma(b) /
 // Gamma(a) (or Gamma(b) / Gamma(b - a) for negative z) at three guard limbs.
 bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& z) {
@@ -415,7 +417,11 @@ bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFl
     }
   }
 
-  std::int32_t g = transform ? 2 : guardFor(run.lostBits);
+  // The transformed sum has no cancellation to speak of when b - a and b are positive;
+  // its guard covers the rounding of its terms and of e^z.
+  const double termsEstimate = std::fmin(static_cast<double>(cap), 2.0 * zd + 64.0 * p);
+  std::int32_t g =
+      transform ? guardFor(std::log2(7.0 * termsEstimate) + std::log2(zd + 1.0) + 12.0) : guardFor(run.lostBits);
   for (int attempt = 0; attempt < 6 && g <= guardLimit(p); ++attempt) {
     PrecisionGuard guard(p + g);
     double extraBits = 0.0;

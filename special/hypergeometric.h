@@ -25,8 +25,9 @@
 constexpr std::int32_t kummerTermCap = std::int32_t{1} << 22;
 
 // A sum whose cap would pass this is not begun: false with the result 1 (no hang for
-// huge |z|). 2^24 terms take some ten seconds at the calculator's precisions.
-constexpr std::int32_t kummerHardTermCap = std::int32_t{1} << 24;
+// huge |z|; large z with small parameters take the expansion for large argument
+// instead). The sums it lets through take up to about two seconds.
+constexpr std::int32_t kummerHardTermCap = std::int32_t{1} << 23;
 
 // Gauss's series stops with false after the term of this index when it has not settled.
 constexpr std::int32_t hypergeometric2F1TermCap = 10000;
