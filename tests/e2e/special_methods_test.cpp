@@ -216,6 +216,15 @@ const Script scripts[] = {
     // The incomplete Beta function with small parameters settles.
     {"ibeta_small_parameters", "KxInput 0.1\nKxEnter\nKxEnter\nKxiBeta\n",
      "X: 0.1\nX: 0.1\nX: 0.1\nX: 8.011735620677466\n"},
+    // Gauss's series at negative x through Pfaff's transformation: the terms rise to 1e62
+    // while the value is 8e-18.
+    {"hypergeometric_negative_x",
+     "KxInput 50\nKxEnter\nKxEnter\nKxInput 2.5\nKxEnter\nKxInput -0.875\nKxHypergeometric\n",
+     "X: 50\nX: 50\nX: 50\nX: 2.5\nX: 2.5\nX: -0.875\nX: 8.358482986312495e-18\n"},
+    // The incomplete Beta function whose x^a lies below the exponent range: 0 with the
+    // precision message.
+    {"ibeta_precision_message", "KxInput 2\nKxEnter\nKxInput 3\nKxEnter\nKxInput 1e-600000000\nKxiBeta\n",
+     "X: 2\nX: 2\nX: 3\nX: 3\nX: 1e-600000000\nmessage: precision may be less then requested!\nX: 0\n"},
     {"exp_int_refusals",
      "KxInput 2\nKxEnter\nKxInput 134217728\nKxExpInt\nKxInput 1.86264514923095703125e-9\nKxExpInt\n"
      "KxInput -268435456\nKxExpInt\nKxInput -3\nKxExpInt\n"
