@@ -118,6 +118,9 @@ CASES = [
     ("IncBeta", ["0.00000001", "0.00000001", "0.5"], True, DIGITS),
     ("IncBeta", ["100", "100", "0.5"], True, DIGITS),
     ("IncBeta", ["0.5", "200", "0.01"], True, DIGITS),
+    # Tiny a and b with x near 1, where the side the switch point picks converges slowly.
+    ("IncBeta", ["0.0000005", "0.00000085", "0.9967"], True, DIGITS),
+    ("IncBeta", ["0.000001", "0.000001", "0.99"], True, DIGITS),
     # x^a below the exponent range: false (the value 0 is no value to show).
     ("IncBeta", ["2", "3", "1e-600000000"], False, DIGITS),
     # Kummer's series that terminates (a negative integer a) after terms far beyond the
@@ -154,7 +157,12 @@ def value(fn, args):
             for k in range(60, 0, -1):
                 f = k * (n + k - 1) / (x + n + 2 * k - f)
             return mpmath.exp(-x) / (x + n - f)
-        return mpmath.expint(n, x)
+        v = mpmath.expint(n, x)
+        # mpmath's E_n drifts for large n and x; every value here is checked against
+        # x^(n - 1) Gamma(1 - n, x).
+        w = x ** (n - 1) * mpmath.gammainc(1 - n, x)
+        assert abs(v - w) <= abs(w) * mpf(10) ** (-(mp.dps - 20)), (n, x)
+        return v
     if fn == "IncBeta":
         return mpmath.betainc(a[0], a[1], 0, a[2])
     raise ValueError(fn)
