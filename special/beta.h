@@ -24,9 +24,12 @@ bool betaFunction(BigFloat& result, const BigFloat& a, const BigFloat& b);
 // 1/(1 + d_1/(1 + d_2/(1 + ...))) is evaluated by its fundamental recurrences (not
 // rescaled) one limb wider than the working precision, until two successive
 // convergents are equal once rounded to the working precision (or differ by less than
-// its last place); the result is rounded back to the working precision. Should they
-// not settle within kIncompleteBetaMaxSteps steps, the last convergent is used and
-// the result is false.
+// its last place); the result is rounded back to the working precision. A fraction
+// that has not settled after 20000 steps gives way to the other side of the symmetry.
+// Should that not settle within kIncompleteBetaMaxSteps steps, the last convergent is
+// used and the result is false; false too where the exchanged side's 1 - I cancels
+// beyond the guard limb or the direct side's prefactor x^a (1 - x)^b lies below the
+// exponent range (result 0).
 bool incompleteBeta(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& x);
 
 // Safety cap on the steps of the continued fraction: far above what any argument the
