@@ -241,7 +241,7 @@ bool expIntegralE(BigFloat& result, const BigFloat& n, const BigFloat& x) {
   if (x < one) {
     BigFloat value;
     std::int32_t g = 2;
-    for (int attempt = 0; attempt < 5 && g <= 4 * p + 64; ++attempt) {
+    for (int attempt = 0; attempt < 10 && g <= 4 * p + 64; ++attempt) {
       PrecisionGuard guard(p + g);
       double lost = 0.0;
       if (!expIntSeries(value, n, x, lost)) break;
@@ -252,7 +252,11 @@ bool expIntegralE(BigFloat& result, const BigFloat& n, const BigFloat& x) {
         return true;
       }
       const double excess = lost - fullPrecisionLoss(g);
-      g += excess == HUGE_VAL ? p : static_cast<std::int32_t>(std::ceil(excess / 32.0)) + 1;
+      std::int32_t next = g + (excess == HUGE_VAL ? p : static_cast<std::int32_t>(std::ceil(excess / 32.0)) + 1);
+      // A loss that reaches the whole precision marks a sum that was noise: at least
+      // double the guard.
+      if (lost >= 32.0 * (p + g) - 40.0) next = next > 2 * g ? next : 2 * g;
+      g = next;
     }
     bigFloatAssign(result, value);
     bigFloatRoundToPrecision(result);

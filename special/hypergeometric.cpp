@@ -233,9 +233,26 @@ double fullPrecisionLoss(std::int32_t g) { return 32.0 * g - 24.0; }
 
 // Guard limbs that bring a measured loss within fullPrecisionLoss.
 std::int32_t guardFor(double lostBits) {
-  if (!(lostBits < 1e9)) return 1 << 20;
+  if (!(lostBits < 1e9)) return 2 * workingLimbs;  // a sum of 0: no measure at all
   return lostBits <= 8.0 ? 1 : static_cast<std::int32_t>(std::ceil((lostBits + 24.0) / 32.0));
 }
+
+// The guard for the next attempt after a sum at p + g limbs lost lostBits: enough for
+// that loss, and at least twice g where the loss reaches the whole precision (the sum
+// was then noise, and its loss only a lower bound).
+std::int32_t nextGuard(std::int32_t g, std::int32_t p, double lostBits) {
+  if (!(lostBits < 1e9)) return 2 * g + p;
+  std::int32_t next = std::max(g + 1, guardFor(lostBits));
+  if (lostBits >= 32.0 * (p + g) - 40.0) next = std::max(next, 2 * g);
+  return next;
+}
+
+// A rough cost in nanoseconds of a sum of `terms` terms at `limbs` limbs (a handful of
+// products and quotients a term, quadratic in the length), and the budget of all the
+// sums formed again for one value: past it the routine gives up with false rather than
+// run for seconds.
+double sumCost(double terms, std::int32_t limbs) { return terms * (0.4 * limbs * limbs + 800.0); }
+constexpr double kRedoBudget = 1.2e9;
 
 // Guard limbs beyond which a redo gives up (false): enough for any loss that a sum
 // within the term caps can show at the precisions the calculator offers.
@@ -422,7 +439,11 @@ bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFl
   const double termsEstimate = std::fmin(static_cast<double>(cap), 2.0 * zd + 64.0 * p);
   std::int32_t g =
       transform ? guardFor(std::log2(7.0 * termsEstimate) + std::log2(zd + 1.0) + 12.0) : guardFor(run.lostBits);
-  for (int attempt = 0; attempt < 6 && g <= guardLimit(p); ++attempt) {
+  double spent = 0.0;
+  const double redoTerms = hopeless ? termsEstimate : static_cast<double>(run.terms);
+  for (int attempt = 0; attempt < 10 && g <= guardLimit(p); ++attempt) {
+    spent += sumCost(redoTerms, p + g);
+    if (spent > kRedoBudget) break;
     PrecisionGuard guard(p + g);
     double extraBits = 0.0;
     if (transform) {
@@ -446,7 +467,7 @@ bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFl
       bigFloatRoundToPrecision(result);
       return true;
     }
-    g = std::max(g + 1, guardFor(lost));
+    g = nextGuard(g, p, lost);
   }
   return false;
 }
@@ -509,7 +530,10 @@ bool hypergeometric2F1(BigFloat& result, const BigFloat& a, const BigFloat& b, c
   } else {
     g = guardFor(lost);
   }
-  for (int attempt = 0; attempt < 6 && g <= guardLimit(p); ++attempt) {
+  double spent = 0.0;
+  for (int attempt = 0; attempt < 10 && g <= guardLimit(p); ++attempt) {
+    spent += sumCost(static_cast<double>(run.terms), p + g);
+    if (spent > kRedoBudget) break;
     PrecisionGuard guard(p + g);
     double extraBits = 0.0;
     if (transform) {
@@ -538,7 +562,7 @@ bool hypergeometric2F1(BigFloat& result, const BigFloat& a, const BigFloat& b, c
       bigFloatRoundToPrecision(result);
       return true;
     }
-    g = std::max(g + 1, guardFor(total));
+    g = nextGuard(g, p, total);
   }
   workingLimbs = p;
   bigFloatAssign(result, S);
