@@ -107,7 +107,7 @@ bool erf(BigFloat& result, const BigFloat& x) {
     return true;
   }
   bigFloatMul(s, X, X);
-  const bool flag = kummerM(c, one, threeHalves, s);
+  const bool flag = kummerMBySeries(c, one, threeHalves, s);
   bigFloatMul(c, c, constantTwo());
   bigFloatMul(c, c, X);
   expMinusSquare(t, X);

@@ -392,7 +392,9 @@ bool kummerLargeArgument(BigFloat& result, const BigFloat& a, const BigFloat& b,
 // From z = 2^19 on (and for negative z from 4096 or so on), parameters far smaller than |z| take
 // the asymptotic expansion for large z instead (kummerLargeArgument), with Gamma(b) /
 // Gamma(a) (or Gamma(b) / Gamma(b - a) for negative z) at three guard limbs.
-bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& z) {
+namespace {
+
+bool kummerImpl(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& z, bool expansion) {
   static BigFloat A, B, Z, W, C, E;
   bigFloatAssignGrow(A, a);
   bigFloatAssignGrow(B, b);
@@ -409,7 +411,7 @@ bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFl
     if (na > 0) return false;
     if (magnitude(nb) < magnitude(na)) return false;
   }
-  if (!negativeIntegerB && kummerLargeArgument(result, A, B, Z)) return true;
+  if (expansion && !negativeIntegerB && kummerLargeArgument(result, A, B, Z)) return true;
   const double needed = kummerTermsNeeded(A, B, Z);
   if (!(needed <= static_cast<double>(kummerHardTermCap))) return false;
   const std::int64_t cap = static_cast<std::int64_t>(needed);
@@ -470,6 +472,16 @@ bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFl
     g = nextGuard(g, p, lost);
   }
   return false;
+}
+
+}  // namespace
+
+bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& z) {
+  return kummerImpl(result, a, b, z, true);
+}
+
+bool kummerMBySeries(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& z) {
+  return kummerImpl(result, a, b, z, false);
 }
 
 // Method: first the power series at the precision in force, as the method states,

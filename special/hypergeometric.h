@@ -42,6 +42,11 @@ constexpr std::int32_t hypergeometric2F1TermCap = 10000;
 // result may be any of the operands.
 bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& z);
 
+// kummerM without the expansion for large argument: the series (with its checks, guards
+// and transformation) at every z. The error function's sums take it, so that its values
+// stay those of the series.
+bool kummerMBySeries(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& z);
+
 // result = 2F1(a, b; c; z). True when the sum settled; false, with the partial sum
 // through the term of index hypergeometric2F1TermCap + 1 written, when it had not (the
 // divergent case z > 1 and slow convergence near z = 1; a negative z goes through

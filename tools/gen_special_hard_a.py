@@ -126,6 +126,10 @@ CASES = [
     # Kummer's series that terminates (a negative integer a) after terms far beyond the
     # precision: the stop waits for the ratios, not for the zero term.
     ("Kummer", ["-3000", "1", "20"], True, DIGITS),
+    # Polynomials whose terms cancel by thousands of bits: a sum formed again at a guard
+    # that doubles while the sums are noise.
+    ("Kummer", ["-1500", "1", "1000"], True, DIGITS),
+    ("Gauss", ["2000", "3000", "1.5", "-0.6875"], True, (16, 50)),
     # Kummer's function beyond 2^22 terms of its series: the expansion for large z.
     ("Kummer", ["1", "1", "5000000"], True, DIGITS),
     ("Kummer", ["0.5", "1.5", "-3000000"], True, DIGITS),
@@ -145,9 +149,9 @@ def value(fn, args):
     if fn == "Erfc":
         return mpmath.erfc(a[0])
     if fn == "Kummer":
-        return mpmath.hyp1f1(a[0], a[1], a[2])
+        return mpmath.hyp1f1(a[0], a[1], a[2], maxterms=10**6)
     if fn == "Gauss":
-        return mpmath.hyp2f1(a[0], a[1], a[2], a[3])
+        return mpmath.hyp2f1(a[0], a[1], a[2], a[3], maxterms=10**6)
     if fn == "ExpInt":
         n, x = a
         if n > 10**6:
