@@ -380,18 +380,6 @@ bool kummerLargeArgument(BigFloat& result, const BigFloat& a, const BigFloat& b,
 
 }  // namespace
 
-// Method: first the power series at the precision in force, as the method states, with
-// its stop accepted only once the later term ratios are bounded below 1. When the sum
-// of the absolute terms shows that cancellation and rounding may have cost a shown
-// digit, the sum is formed again at guard limbs sized to that loss, for negative z
-// from Kummer's transformation M(a, b, z) = e^z M(b - a, b, -z) (not for a negative
-// integer b), whose terms cancel far less there; the loss of the new sum is measured
-// in turn, and the guard widened until it covers it. The result is then rounded to
-// the working precision. The number of terms grows with the argument, so the cap does
-// too; a sum whose cap would pass kummerHardTermCap is not begun (false, result 1).
-// From z = 2^19 on (and for negative z from 4096 or so on), parameters far smaller than |z| take
-// the asymptotic expansion for large z instead (kummerLargeArgument), with Gamma(b) /
-// Gamma(a) (or Gamma(b) / Gamma(b - a) for negative z) at three guard limbs.
 namespace {
 
 bool kummerImpl(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& z, bool expansion) {
@@ -476,6 +464,19 @@ bool kummerImpl(BigFloat& result, const BigFloat& a, const BigFloat& b, const Bi
 
 }  // namespace
 
+// Method: first the power series at the precision in force, as the method states, with
+// its stop accepted only once the later term ratios are bounded below 1. When the sum
+// of the absolute terms shows that cancellation and rounding may have cost a shown
+// digit, the sum is formed again at guard limbs sized to that loss, for negative z
+// from Kummer's transformation M(a, b, z) = e^z M(b - a, b, -z) (not for a negative
+// integer b), whose terms cancel far less there; the loss of the new sum is measured
+// in turn, and the guard widened until it covers it. The result is then rounded to
+// the working precision. The number of terms grows with the argument, so the cap does
+// too; a sum whose cap would pass kummerHardTermCap is not begun (false, result 1).
+// From z = 2^19 on (and for negative z from 4096 or so on), parameters far smaller
+// than |z| take the asymptotic expansion for large z instead (kummerLargeArgument),
+// with Gamma(b) / Gamma(a) (or Gamma(b) / Gamma(b - a) for negative z) at three guard
+// limbs. Sums formed again stop at a time budget (false).
 bool kummerM(BigFloat& result, const BigFloat& a, const BigFloat& b, const BigFloat& z) {
   return kummerImpl(result, a, b, z, true);
 }
