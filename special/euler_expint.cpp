@@ -58,6 +58,14 @@ double log2Abs(const BigFloat& x) {
   return std::log2(top) + static_cast<double>(x.exponent) + 32.0 * (static_cast<double>(n) - 1.0);
 }
 
+// x = n exactly for n > 0: one limb, exponent 0; the buffer only grows.
+void setInteger(BigFloat& x, std::int32_t n) {
+  x.mantissa.size = 1;
+  bigIntReserve(x.mantissa);
+  x.mantissa.limbs[0] = static_cast<std::uint32_t>(n);
+  x.exponent = 0;
+}
+
 void setZeroValue(BigFloat& x) {
   x.mantissa.size = 0;
   bigIntResize(x.mantissa);
@@ -106,7 +114,7 @@ bool expIntSeries(BigFloat& out, const BigFloat& n, const BigFloat& x, double& l
   const bool integer = bigFloatIsZero(frac);
   std::int32_t bigN = 0;
   const bool smallInteger = integer && bigFloatToIntExact(bigN, n) && bigN >= 1;
-  bigFloatFromInt(u, 1);
+  setInteger(u, 1);
   bigFloatSub(delta, u, frac);
   if (bigFloatCompare(delta, frac) > 0) bigFloatAssign(delta, frac);
   // The smallest |k + 1 - n| over the terms summed: it bounds the tail.
@@ -118,7 +126,7 @@ bool expIntSeries(BigFloat& out, const BigFloat& n, const BigFloat& x, double& l
     minDenominatorBits = std::fmin(log2Abs(delta), 0.0);
   }
 
-  bigFloatFromInt(t, 1);
+  setInteger(t, 1);
   setZeroValue(sum);
   setZeroValue(absolute);
   bigFloatAssign(previous, sum);
@@ -126,7 +134,7 @@ bool expIntSeries(BigFloat& out, const BigFloat& n, const BigFloat& x, double& l
   std::int32_t terms = 0;
   for (std::int32_t k = 0; k < kExpIntSeriesCap; ++k) {
     if (!(smallInteger && k == bigN - 1)) {
-      bigFloatFromInt(kk, k + 1);
+      setInteger(kk, k + 1);
       bigFloatSub(den, kk, n);
       if (!bigFloatDiv(c, t, den)) setZeroValue(c);
       bigFloatAdd(sum, sum, c);
@@ -147,7 +155,7 @@ bool expIntSeries(BigFloat& out, const BigFloat& n, const BigFloat& x, double& l
     }
     bigFloatMul(t, t, x);
     t.mantissa.size = -t.mantissa.size;
-    bigFloatFromInt(kk, k + 1);
+    setInteger(kk, k + 1);
     bigFloatDiv(t, t, kk);
   }
   if (!settled) {
@@ -176,22 +184,22 @@ bool expIntSeries(BigFloat& out, const BigFloat& n, const BigFloat& x, double& l
   setZeroValue(g);
   if (useG) {
     if (bigFloatIsZero(n)) {
-      bigFloatFromInt(u, 1);
+      setInteger(u, 1);
       bigFloatDiv(g, u, x);
     } else if (smallInteger) {
       // (-x)^(N - 1) / (N - 1)!
-      bigFloatFromInt(g, 1);
+      setInteger(g, 1);
       for (std::int32_t m = 1; m < bigN; ++m) {
         bigFloatMul(g, g, x);
         g.mantissa.size = -g.mantissa.size;
-        bigFloatFromInt(kk, m);
+        setInteger(kk, m);
         bigFloatDiv(g, g, kk);
       }
       // psi(N) - ln x = H_(N - 1) - gamma - ln x
       setZeroValue(u);
       for (std::int32_t m = 1; m < bigN; ++m) {
-        bigFloatFromInt(kk, m);
-        bigFloatFromInt(c, 1);
+        setInteger(kk, m);
+        setInteger(c, 1);
         bigFloatDiv(c, c, kk);
         bigFloatAdd(u, u, c);
       }
@@ -200,11 +208,11 @@ bool expIntSeries(BigFloat& out, const BigFloat& n, const BigFloat& x, double& l
       bigFloatSub(u, u, c);
       bigFloatMul(g, g, u);
     } else {
-      bigFloatFromInt(u, 1);
+      setInteger(u, 1);
       bigFloatSub(u, u, n);
       gammaFunction(g, u);
       bigFloatRoundToPrecision(g);
-      bigFloatFromInt(c, 1);
+      setInteger(c, 1);
       bigFloatSub(u, n, c);
       if (!bigFloatPow(c, x, u)) setZeroValue(c);
       bigFloatMul(g, g, c);

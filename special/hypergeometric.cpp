@@ -77,6 +77,7 @@ double nearIntegerLoss(const BigFloat& q, std::int64_t terms) {
   if (!(qd < 0.5) || qd < -2147483647.0) return 0.0;
   const double nearest = std::nearbyint(qd);
   if (1.0 - nearest > static_cast<double>(terms)) return 0.0;
+  bigFloatDestroy(n);
   bigFloatFromInt(n, static_cast<std::int32_t>(nearest));
   bigFloatSub(d, q, n);
   if (bigFloatIsZero(d)) return 0.0;
