@@ -407,11 +407,13 @@ bool kummerImpl(BigFloat& result, const BigFloat& a, const BigFloat& b, const Bi
 
   const std::int32_t p = workingLimbs;
   const bool transform = Z.mantissa.size < 0 && !negativeIntegerB;
-  // For z below -(4(|a| + |b|) + 64P) the direct terms rise to about e^|z| |z|^(a - b)
-  // while the sum is about |z|^(-a): far more than the precision cancels, so that sum
-  // is not even begun.
+  // For z below -((4 + 2 log2 |z|)(|a| + |b|) + 160P) the direct terms rise to about
+  // e^|z| |z|^(a - b) while the sum is about |z|^(-a): at least 0.44 |z| > 70P bits
+  // cancel, far more than the precision holds, so that sum is not even begun.
   const double zd = std::fabs(estimate(Z));
-  const bool hopeless = transform && zd > 4.0 * (std::fabs(estimate(A)) + std::fabs(estimate(B))) + 64.0 * p;
+  const bool hopeless =
+      transform &&
+      zd > (4.0 + 2.0 * std::log2(zd + 1.0)) * (std::fabs(estimate(A)) + std::fabs(estimate(B))) + 160.0 * p;
   SeriesRun run;
   if (!hopeless) {
     kummerSeries(C, A, B, Z, cap, run);
