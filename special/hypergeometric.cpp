@@ -251,9 +251,9 @@ std::int32_t nextGuard(std::int32_t g, std::int32_t p, double lostBits) {
 // A rough cost in nanoseconds of a sum of `terms` terms at `limbs` limbs (a handful of
 // products and quotients a term, quadratic in the length), and the budget of all the
 // sums formed again for one value: past it the routine gives up with false rather than
-// run for seconds.
-double sumCost(double terms, std::int32_t limbs) { return terms * (0.4 * limbs * limbs + 800.0); }
-constexpr double kRedoBudget = 1.2e9;
+// run for seconds. The first sum counts against it too.
+double sumCost(double terms, std::int32_t limbs) { return terms * (0.6 * limbs * limbs + 850.0); }
+constexpr double kRedoBudget = 1.6e9;
 
 // Guard limbs beyond which a redo gives up (false): enough for any loss that a sum
 // within the term caps can show at the precisions the calculator offers.
@@ -432,7 +432,7 @@ bool kummerImpl(BigFloat& result, const BigFloat& a, const BigFloat& b, const Bi
   const double termsEstimate = std::fmin(static_cast<double>(cap), 2.0 * zd + 64.0 * p);
   std::int32_t g =
       transform ? guardFor(std::log2(7.0 * termsEstimate) + std::log2(zd + 1.0) + 12.0) : guardFor(run.lostBits);
-  double spent = 0.0;
+  double spent = hopeless ? 0.0 : sumCost(static_cast<double>(run.terms), p);
   const double redoTerms = hopeless ? termsEstimate : static_cast<double>(run.terms);
   for (int attempt = 0; attempt < 10 && g <= guardLimit(p); ++attempt) {
     spent += sumCost(redoTerms, p + g);
