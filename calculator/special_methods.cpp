@@ -4,7 +4,8 @@
 //
 // Each method settles its checks on x and on the stack operands as they will stand after
 // the conditional lift, before anything moves; a routine that did not reach full precision
-// keeps its result, and the method shows its precision message before X.
+// keeps its result, and the method shows its precision message before X (the incomplete
+// Beta function and the exponential integral included).
 #include <cstdint>
 
 #include "bigfloat/bigfloat.h"
@@ -157,8 +158,9 @@ void TESSAN_HOST_CALL KxiBeta() {
     if (gammaArgumentTooLarge(b)) return refuse(bTooLargeMessage);
     if (isNegative(x)) return refuse("x number cannot be negative!");
     if (bigFloatCompare(x, one()) > 0) return refuse("x number cannot be greater than one!");
-    if (!bigFloatIsZero(x)) incompleteBeta(r, a, b, x);
-    return Outcome{};
+    Outcome outcome;
+    if (!bigFloatIsZero(x) && !incompleteBeta(r, a, b, x)) outcome.precisionLoss = precisionMessage;
+    return outcome;
   });
 }
 
@@ -210,14 +212,15 @@ void TESSAN_HOST_CALL KxExpInt() {
     const bool xZero = bigFloatIsZero(x);
     if (bigFloatIsZero(n) && xZero) return refuse("n and x cannot both be zero!");
     if (xZero && bigFloatCompare(n, one()) <= 0) return refuse("when x=0 n must be > 1 !");
+    Outcome outcome;
     if (bigFloatIsZero(n)) {
       r = bigFloatExpValue(-x) / x;
     } else if (xZero) {
       r = one() / (n - one());
-    } else {
-      expIntegralE(r, n, x);
+    } else if (!expIntegralE(r, n, x)) {
+      outcome.precisionLoss = precisionMessage;
     }
-    return Outcome{};
+    return outcome;
   });
 }
 
