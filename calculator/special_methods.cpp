@@ -26,18 +26,8 @@
 
 namespace {
 
-const BigFloat& zero() {
-  static const BigFloat value;
-  return value;
-}
-
-const BigFloat& one() {
-  static const BigFloat value(std::int32_t{1});
-  return value;
-}
-
-bool isNegative(const BigFloat& v) { return bigFloatCompare(v, zero()) < 0; }
-bool isPositive(const BigFloat& v) { return bigFloatCompare(v, zero()) > 0; }
+bool isNegative(const BigFloat& v) { return bigFloatCompare(v, bigFloatConstantZero()) < 0; }
+bool isPositive(const BigFloat& v) { return bigFloatCompare(v, bigFloatConstantZero()) > 0; }
 
 // The Gamma-based methods refuse an argument whose size estimate passes 2.66e8.
 bool gammaArgumentTooLarge(const BigFloat& v) {
@@ -94,7 +84,7 @@ void runErrorFunction(ErrorFunction function) {
 void TESSAN_HOST_CALL KxxFactorial() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
     if (bigFloatIsZero(x)) {
-      r = one();
+      r = bigFloatConstantOne();
       return Outcome{};
     }
     std::int32_t n = 0;
@@ -113,7 +103,7 @@ void TESSAN_HOST_CALL KxLnxFactorial() {
     const BigFloat bound = bigFloatPowDoubleValue(BigFloat(std::int32_t{10}), 1e7) * BigFloat(std::int32_t{9});
     if (bigFloatCompare(x, bound) > 0) return refuse(kNumberIsTooLarge);
     Outcome outcome;
-    if (bigFloatIsZero(x) || bigFloatCompare(x, one()) == 0) return outcome;  // exactly 0
+    if (bigFloatIsZero(x) || bigFloatCompare(x, bigFloatConstantOne()) == 0) return outcome;  // exactly 0
     BigFloat value;
     if (!lnFactorial(value, x)) outcome.precisionLoss = kPrecisionMayBeLessThanAskedFor;
     r = static_cast<BigFloat&&>(value);
@@ -149,7 +139,7 @@ void TESSAN_HOST_CALL KxiBeta() {
     if (gammaArgumentTooLarge(a)) return refuse(kANumberIsTooLarge);
     if (gammaArgumentTooLarge(b)) return refuse(kBNumberIsTooLarge);
     if (isNegative(x)) return refuse(kXNumberCannotBeNegative);
-    if (bigFloatCompare(x, one()) > 0) return refuse(kXNumberCannotBeGreaterThanOne);
+    if (bigFloatCompare(x, bigFloatConstantOne()) > 0) return refuse(kXNumberCannotBeGreaterThanOne);
     Outcome outcome;
     if (!bigFloatIsZero(x) && !incompleteBeta(r, a, b, x)) outcome.precisionLoss = kPrecisionMayBeLessThenRequested;
     return outcome;
@@ -186,7 +176,7 @@ void TESSAN_HOST_CALL KxKummer() {
 void TESSAN_HOST_CALL KxHypergeometric() {
   runComputingMethod(3, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     if (isNonPositiveSmallInteger(s.y())) return refuse(kYCCannotBeAnIntegerAtMostZero);
-    if (bigFloatCompareAbs(x, one()) >= 0) return refuse(kAbsXMustBeBelow1);
+    if (bigFloatCompareAbs(x, bigFloatConstantOne()) >= 0) return refuse(kAbsXMustBeBelow1);
     Outcome outcome;
     if (!hypergeometric2F1(r, s.t(), s.z(), s.y(), x)) outcome.precisionLoss = kNoConvergenceAfter10000Terms;
     return outcome;
@@ -203,12 +193,12 @@ void TESSAN_HOST_CALL KxExpInt() {
     if (isNegative(n)) return refuse(kYNumberNCannotBeNegative);
     const bool xZero = bigFloatIsZero(x);
     if (bigFloatIsZero(n) && xZero) return refuse(kNAndXCannotBothBeZero);
-    if (xZero && bigFloatCompare(n, one()) <= 0) return refuse(kWhenXEquals0NMustBeAbove1);
+    if (xZero && bigFloatCompare(n, bigFloatConstantOne()) <= 0) return refuse(kWhenXEquals0NMustBeAbove1);
     Outcome outcome;
     if (bigFloatIsZero(n)) {
       r = bigFloatExpValue(-x) / x;
     } else if (xZero) {
-      r = one() / (n - one());
+      r = bigFloatConstantOne() / (n - bigFloatConstantOne());
     } else if (!expIntegralE(r, n, x)) {
       outcome.precisionLoss = kPrecisionMayBeLessThenRequested;
     }
@@ -226,9 +216,9 @@ void TESSAN_HOST_CALL KxBernoulli() {
     if (n == 1) {
       r = BigFloat(-0.5);
     } else if (n % 2 == 1) {
-      r = zero();
+      r = bigFloatConstantZero();
     } else if (n == 0) {
-      r = one();
+      r = bigFloatConstantOne();
     } else if (workingLimbs <= bernoulliTableLimbs) {
       const BigFloat numerator = bernoulliNumerators[n / 2];
       const BigFloat denominator = bernoulliDenominators[n / 2];
