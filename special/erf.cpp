@@ -12,22 +12,9 @@
 
 namespace {
 
-void setZero(BigFloat& x) {
-  x.mantissa.size = 0;
-  bigIntResize(x.mantissa);
-  x.exponent = 0;
-}
-
-void negate(BigFloat& x) { x.mantissa.size = -x.mantissa.size; }
-
 const BigFloat& constantInt(BigFloat& slot, std::int32_t n) {
   if (slot.mantissa.size == 0) bigFloatFromInt(slot, n);
   return slot;
-}
-
-const BigFloat& constantOne() {
-  static BigFloat one;
-  return constantInt(one, 1);
 }
 
 const BigFloat& constantTwo() {
@@ -48,9 +35,9 @@ bool belowThreshold(const BigFloat& x) { return bigFloatCompareAbs(x, constantTh
 void expMinusSquare(BigFloat& dest, const BigFloat& x) {
   static BigFloat t;
   bigFloatAssignGrow(t, x);
-  negate(t);
+  bigFloatNegateInPlace(t);
   bigFloatMul(t, t, x);
-  if (!bigFloatExp(dest, t)) setZero(dest);
+  if (!bigFloatExp(dest, t)) bigFloatSetZero(dest);
 }
 
 void sqrtPi(BigFloat& dest) {
@@ -115,7 +102,7 @@ bool erf(BigFloat& result, const BigFloat& x) {
   expMinusSquare(t, X);
   bigFloatMul(c, c, t);
   sqrtPi(t);
-  if (!bigFloatDiv(c, c, t)) setZero(c);
+  if (!bigFloatDiv(c, c, t)) bigFloatSetZero(c);
   bigFloatAssign(result, c);
   return flag;
 }
@@ -132,7 +119,7 @@ bool erfc(BigFloat& result, const BigFloat& x) {
   if (belowThreshold(x)) {
     if (bigFloatCompare(x, constantInt(three, 3)) < 0) {
       const bool flag = erf(q, x);
-      bigFloatSub(result, constantOne(), q);
+      bigFloatSub(result, bigFloatConstantOne(), q);
       return flag;
     }
     const std::int32_t m = workingLimbs;
@@ -145,7 +132,7 @@ bool erfc(BigFloat& result, const BigFloat& x) {
     if (!flag) {
       PrecisionGuard guard(m + 1 + static_cast<std::int32_t>(std::ceil(loss / 32.0)));
       flag = erf(q, x);
-      bigFloatSub(q, constantOne(), q);
+      bigFloatSub(q, bigFloatConstantOne(), q);
     }
     bigFloatAssign(result, q);
     bigFloatRoundToPrecision(result);
@@ -153,7 +140,7 @@ bool erfc(BigFloat& result, const BigFloat& x) {
   }
   if (x.mantissa.size > 0) return erfcAsymptotic(result, x);
   bigFloatAssignGrow(q, x);
-  negate(q);
+  bigFloatNegateInPlace(q);
   const bool flag = erfcAsymptotic(q, q);
   bigFloatSub(result, constantTwo(), q);
   return flag;
@@ -170,9 +157,9 @@ bool erfcAsymptotic(BigFloat& result, const BigFloat& x) {
   bigFloatAssignGrow(X, x);
   bigFloatMul(w, constantTwo(), X);
   bigFloatMul(w, w, X);
-  bigFloatAssignGrow(sum, constantOne());
-  bigFloatAssignGrow(previous, constantOne());
-  bigFloatAssignGrow(term, constantOne());
+  bigFloatAssignGrow(sum, bigFloatConstantOne());
+  bigFloatAssignGrow(previous, bigFloatConstantOne());
+  bigFloatAssignGrow(term, bigFloatConstantOne());
   bool settled = false;
   for (std::int32_t n = 1; n <= (std::int32_t{1} << 30); ++n) {
     odd.mantissa.size = 1;
@@ -180,9 +167,9 @@ bool erfcAsymptotic(BigFloat& result, const BigFloat& x) {
     odd.mantissa.limbs[0] = static_cast<std::uint32_t>(2 * n - 1);
     odd.exponent = 0;
     bigFloatAssignGrow(next, term);
-    negate(next);
+    bigFloatNegateInPlace(next);
     bigFloatMul(next, next, odd);
-    if (!bigFloatDiv(next, next, w)) setZero(next);
+    if (!bigFloatDiv(next, next, w)) bigFloatSetZero(next);
     bigFloatAdd(sum, sum, next);
     if (bigFloatCompare(sum, previous) == 0) {
       settled = true;
@@ -196,6 +183,6 @@ bool erfcAsymptotic(BigFloat& result, const BigFloat& x) {
   bigFloatMul(sum, sum, t);
   sqrtPi(t);
   bigFloatMul(t, X, t);
-  if (!bigFloatDiv(result, sum, t)) setZero(result);
+  if (!bigFloatDiv(result, sum, t)) bigFloatSetZero(result);
   return settled;
 }

@@ -79,20 +79,6 @@ double log2Abs(const BigFloat& x) {
   return std::log2(top) + static_cast<double>(x.exponent) + 32.0 * (static_cast<double>(n) - 1.0);
 }
 
-// x = n exactly for n > 0: one limb, exponent 0; the buffer only grows.
-void setInteger(BigFloat& x, std::int32_t n) {
-  x.mantissa.size = 1;
-  bigIntReserve(x.mantissa);
-  x.mantissa.limbs[0] = static_cast<std::uint32_t>(n);
-  x.exponent = 0;
-}
-
-void setZeroValue(BigFloat& x) {
-  x.mantissa.size = 0;
-  bigIntResize(x.mantissa);
-  x.exponent = 0;
-}
-
 // x as a double (0 and infinities at the ends of the range); for estimates only.
 double estimate(const BigFloat& x) {
   const double l = log2Abs(x);
@@ -135,7 +121,7 @@ bool expIntSeries(BigFloat& out, const BigFloat& n, const BigFloat& x, double& l
   const bool integer = bigFloatIsZero(frac);
   std::int32_t bigN = 0;
   const bool smallInteger = integer && bigFloatToIntExact(bigN, n) && bigN >= 1;
-  setInteger(u, 1);
+  bigFloatSetSmallInteger(u, 1);
   bigFloatSub(delta, u, frac);
   if (bigFloatCompare(delta, frac) > 0) bigFloatAssign(delta, frac);
   // The smallest |k + 1 - n| over the terms summed: it bounds the tail.
@@ -147,17 +133,17 @@ bool expIntSeries(BigFloat& out, const BigFloat& n, const BigFloat& x, double& l
     minDenominatorBits = std::fmin(log2Abs(delta), 0.0);
   }
 
-  setInteger(t, 1);
-  setZeroValue(sum);
-  setZeroValue(absolute);
+  bigFloatSetSmallInteger(t, 1);
+  bigFloatSetZero(sum);
+  bigFloatSetZero(absolute);
   bigFloatAssign(previous, sum);
   bool settled = false;
   std::int32_t terms = 0;
   for (std::int32_t k = 0; k < kExpIntSeriesCap; ++k) {
     if (!(smallInteger && k == bigN - 1)) {
-      setInteger(kk, k + 1);
+      bigFloatSetSmallInteger(kk, k + 1);
       bigFloatSub(den, kk, n);
-      if (!bigFloatDiv(c, t, den)) setZeroValue(c);
+      if (!bigFloatDiv(c, t, den)) bigFloatSetZero(c);
       bigFloatAdd(sum, sum, c);
       {
         PrecisionGuard narrow(2);
@@ -176,7 +162,7 @@ bool expIntSeries(BigFloat& out, const BigFloat& n, const BigFloat& x, double& l
     }
     bigFloatMul(t, t, x);
     t.mantissa.size = -t.mantissa.size;
-    setInteger(kk, k + 1);
+    bigFloatSetSmallInteger(kk, k + 1);
     bigFloatDiv(t, t, kk);
   }
   if (!settled) {
@@ -202,25 +188,25 @@ bool expIntSeries(BigFloat& out, const BigFloat& n, const BigFloat& x, double& l
     gLoss = std::log2(std::fabs(nd - 1.0) * std::fabs(lx) + 1.0) + 6.0;
   }
   const bool useG = gBits > log2Abs(absolute) - 32.0 * q - 16.0;
-  setZeroValue(g);
+  bigFloatSetZero(g);
   if (useG) {
     if (bigFloatIsZero(n)) {
-      setInteger(u, 1);
+      bigFloatSetSmallInteger(u, 1);
       bigFloatDiv(g, u, x);
     } else if (smallInteger) {
       // (-x)^(N - 1) / (N - 1)!
-      setInteger(g, 1);
+      bigFloatSetSmallInteger(g, 1);
       for (std::int32_t m = 1; m < bigN; ++m) {
         bigFloatMul(g, g, x);
         g.mantissa.size = -g.mantissa.size;
-        setInteger(kk, m);
+        bigFloatSetSmallInteger(kk, m);
         bigFloatDiv(g, g, kk);
       }
       // psi(N) - ln x = H_(N - 1) - gamma - ln x
-      setZeroValue(u);
+      bigFloatSetZero(u);
       for (std::int32_t m = 1; m < bigN; ++m) {
-        setInteger(kk, m);
-        setInteger(c, 1);
+        bigFloatSetSmallInteger(kk, m);
+        bigFloatSetSmallInteger(c, 1);
         bigFloatDiv(c, c, kk);
         bigFloatAdd(u, u, c);
       }
@@ -229,13 +215,13 @@ bool expIntSeries(BigFloat& out, const BigFloat& n, const BigFloat& x, double& l
       bigFloatSub(u, u, c);
       bigFloatMul(g, g, u);
     } else {
-      setInteger(u, 1);
+      bigFloatSetSmallInteger(u, 1);
       bigFloatSub(u, u, n);
       gammaFunction(g, u);
       bigFloatRoundToPrecision(g);
-      setInteger(c, 1);
+      bigFloatSetSmallInteger(c, 1);
       bigFloatSub(u, n, c);
-      if (!bigFloatPow(c, x, u)) setZeroValue(c);
+      if (!bigFloatPow(c, x, u)) bigFloatSetZero(c);
       bigFloatMul(g, g, c);
     }
   }

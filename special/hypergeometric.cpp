@@ -13,35 +13,15 @@
 
 namespace {
 
-void setZero(BigFloat& x) {
-  x.mantissa.size = 0;
-  bigIntResize(x.mantissa);
-  x.exponent = 0;
-}
-
-// x = k exactly: one limb, exponent 0 (k > 0). The buffer only grows.
-void setSmallInteger(BigFloat& x, std::int32_t k) {
-  x.mantissa.size = 1;
-  bigIntReserve(x.mantissa);
-  x.mantissa.limbs[0] = static_cast<std::uint32_t>(k);
-  x.exponent = 0;
-}
-
-const BigFloat& constantOne() {
-  static BigFloat one;
-  if (one.mantissa.size == 0) bigFloatFromInt(one, 1);
-  return one;
-}
-
 // dest = (q + k) - 1, two roundings, with k and 1 exact.
 void shiftedFactor(BigFloat& dest, const BigFloat& q, const BigFloat& k) {
   bigFloatAdd(dest, q, k);
-  bigFloatSub(dest, dest, constantOne());
+  bigFloatSub(dest, dest, bigFloatConstantOne());
 }
 
 // term = term / d, or 0 when d is zero.
 void divideOrZero(BigFloat& term, const BigFloat& d) {
-  if (!bigFloatDiv(term, term, d)) setZero(term);
+  if (!bigFloatDiv(term, term, d)) bigFloatSetZero(term);
 }
 
 // Magnitude of a 32-bit int as unsigned (never abs of a signed minimum).
@@ -137,13 +117,13 @@ void kummerSeries(BigFloat& result, const BigFloat& a, const BigFloat& b, const 
                   SeriesRun& run) {
   static BigFloat term, sum, previous, factor, k, absolute;
   const double ad = estimate(a), bd = estimate(b), zd = std::fabs(estimate(z));
-  bigFloatAssignGrow(term, constantOne());
-  bigFloatAssignGrow(sum, constantOne());
-  bigFloatAssignGrow(previous, constantOne());
-  bigFloatAssignGrow(absolute, constantOne());
+  bigFloatAssignGrow(term, bigFloatConstantOne());
+  bigFloatAssignGrow(sum, bigFloatConstantOne());
+  bigFloatAssignGrow(previous, bigFloatConstantOne());
+  bigFloatAssignGrow(absolute, bigFloatConstantOne());
   run = SeriesRun{};
   for (std::int64_t i = 1; i <= cap; ++i) {
-    setSmallInteger(k, static_cast<std::int32_t>(i));
+    bigFloatSetSmallInteger(k, static_cast<std::int32_t>(i));
     shiftedFactor(factor, a, k);
     bigFloatMul(term, term, factor);
     shiftedFactor(factor, b, k);
@@ -181,13 +161,13 @@ void gaussSeries(BigFloat& result, const BigFloat& a, const BigFloat& b, const B
                  SeriesRun& run) {
   static BigFloat term, sum, previous, factor, k, absolute;
   const double ad = estimate(a), bd = estimate(b), cd = estimate(c), zd = std::fabs(estimate(z));
-  bigFloatAssignGrow(sum, constantOne());
-  bigFloatAssignGrow(previous, constantOne());
-  bigFloatAssignGrow(term, constantOne());
-  bigFloatAssignGrow(absolute, constantOne());
+  bigFloatAssignGrow(sum, bigFloatConstantOne());
+  bigFloatAssignGrow(previous, bigFloatConstantOne());
+  bigFloatAssignGrow(term, bigFloatConstantOne());
+  bigFloatAssignGrow(absolute, bigFloatConstantOne());
   run = SeriesRun{};
   for (std::int32_t i = 1;; ++i) {
-    setSmallInteger(k, i);
+    bigFloatSetSmallInteger(k, i);
     shiftedFactor(factor, a, k);
     bigFloatMul(term, term, factor);
     shiftedFactor(factor, b, k);
@@ -297,17 +277,17 @@ constexpr double kummerAsymptoticParameterBound = 20000.0;
 bool kummerAsymptotic(BigFloat& out, const BigFloat& a, const BigFloat& b, const BigFloat& z, bool withExp) {
   static BigFloat bma, oma, term, sum, previous, factor, k, u, v;
   bigFloatSub(bma, b, a);
-  bigFloatSub(oma, constantOne(), a);
+  bigFloatSub(oma, bigFloatConstantOne(), a);
   const double bmad = estimate(bma), omad = estimate(oma), zd = estimate(z);
-  bigFloatAssignGrow(term, constantOne());
-  bigFloatAssignGrow(sum, constantOne());
-  bigFloatAssignGrow(previous, constantOne());
+  bigFloatAssignGrow(term, bigFloatConstantOne());
+  bigFloatAssignGrow(sum, bigFloatConstantOne());
+  bigFloatAssignGrow(previous, bigFloatConstantOne());
   bool settled = false;
   for (std::int32_t i = 1; i <= 100000; ++i) {
     const double n = static_cast<double>(i);
     const double ratio = std::fabs(bmad + n - 1.0) * std::fabs(omad + n - 1.0) / (n * zd);
     if (ratio >= 1.0) break;
-    setSmallInteger(k, i);
+    bigFloatSetSmallInteger(k, i);
     shiftedFactor(factor, bma, k);
     bigFloatMul(term, term, factor);
     shiftedFactor(factor, oma, k);
@@ -390,7 +370,7 @@ bool kummerImpl(BigFloat& result, const BigFloat& a, const BigFloat& b, const Bi
   bigFloatAssignGrow(A, a);
   bigFloatAssignGrow(B, b);
   bigFloatAssignGrow(Z, z);
-  bigFloatAssign(result, constantOne());
+  bigFloatAssign(result, bigFloatConstantOne());
   if (bigFloatIsZero(Z)) return true;
   if (bigFloatIsZero(A) && bigFloatIsZero(B)) return true;
   if (bigFloatIsZero(B)) return false;
@@ -528,7 +508,7 @@ bool hypergeometric2F1(BigFloat& result, const BigFloat& a, const BigFloat& b, c
     double best = HUGE_VAL;
     for (int w = 0; w < 2; ++w) {
       PrecisionGuard guard(p + 1);
-      bigFloatSub(W, constantOne(), Z);
+      bigFloatSub(W, bigFloatConstantOne(), Z);
       bigFloatDiv(Q, Z, W);
       Q.mantissa.size = -Q.mantissa.size;  // z / (z - 1)
       bigFloatSub(W, C, w == 0 ? B : A);
@@ -556,7 +536,7 @@ bool hypergeometric2F1(BigFloat& result, const BigFloat& a, const BigFloat& b, c
     double extraBits = 0.0;
     if (transform) {
       const BigFloat& keep = which == 0 ? A : B;
-      bigFloatSub(W, constantOne(), Z);
+      bigFloatSub(W, bigFloatConstantOne(), Z);
       bigFloatDiv(Q, Z, W);
       Q.mantissa.size = -Q.mantissa.size;
       bigFloatSub(F, C, which == 0 ? B : A);
