@@ -30,7 +30,6 @@ bool betaFraction(BigFloat& f, const BigFloat& p, const BigFloat& q, const BigFl
   BigFloat aPrev(0), aCur(1), bPrev(1), bCur(1);
   BigFloat previous(0);
   const BigFloat pq = p + q;
-  const std::int32_t wide = workingLimbs;
   for (std::int32_t i = 2; i <= maxSteps + 1; ++i) {
     BigFloat d;
     if (i % 2 == 0) {
@@ -49,9 +48,11 @@ bool betaFraction(BigFloat& f, const BigFloat& p, const BigFloat& q, const BigFl
     bPrev = static_cast<BigFloat&&>(bCur);
     bCur = static_cast<BigFloat&&>(bNext);
     f = aCur / bCur;
-    workingLimbs = m;
-    bool same = f == previous;
-    workingLimbs = wide;
+    bool same;
+    {
+      PrecisionGuard atWorking(m);
+      same = f == previous;
+    }
     if (!same && !bigFloatIsZero(f)) {
       const BigFloat gap = f - previous;
       same = bigFloatIsZero(gap) || bigFloatFloorLog2Wide(gap) < bigFloatFloorLog2Wide(f) - 32 * m;

@@ -92,12 +92,12 @@ bool tailNegligible(const BigFloat& term, const BigFloat& sum, double rho) {
 
 // |term| added to absolute, at two limbs: a measure of the cancellation.
 void accumulateAbsolute(BigFloat& absolute, BigFloat& term) {
-  const std::int32_t saved = workingLimbs;
   const bool negative = term.mantissa.size < 0;
   if (negative) term.mantissa.size = -term.mantissa.size;
-  workingLimbs = 2;
-  bigFloatAdd(absolute, absolute, term);
-  workingLimbs = saved;
+  {
+    PrecisionGuard two(2);
+    bigFloatAdd(absolute, absolute, term);
+  }
   if (negative) term.mantissa.size = -term.mantissa.size;
 }
 
