@@ -66,6 +66,11 @@ inline void bigFloatNegateInPlace(BigFloat& x) { x.mantissa.size = -x.mantissa.s
 
 // The constant 1 as the double 1.0 gives it (one limb, exponent 0).
 const BigFloat& bigFloatConstantOne();
+// The number 0 (no limbs), for comparisons.
+inline const BigFloat& bigFloatConstantZero() {
+  static const BigFloat zero;
+  return zero;
+}
 
 // ---- library-wide settings -------------------------------------------------------
 

@@ -14,13 +14,12 @@
 #include "bigfloat/operators.h"
 #include "bigfloat/trig.h"
 #include "bigint/allocator.h"
+#include "calculator/messages.h"
 #include "calculator/discipline.h"
 #include "calculator/methods.h"
 #include "calculator/state.h"
 
 namespace {
-
-const char overflowMessage[] = "would give overflow or underflow!";
 
 const BigFloat& c180() {
   static const BigFloat v(std::int32_t{180});
@@ -160,7 +159,7 @@ void TESSAN_HOST_CALL Kxtan() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
     const BigFloat c = bigFloatSinValue(reduceCosineArgument(x));
     const BigFloat s = bigFloatSinValue(reduceSineArgument(x));
-    if (bigFloatIsZero(c)) return refuse("infinity!");
+    if (bigFloatIsZero(c)) return refuse(kInfinity);
     r = s / c;
     return Outcome{};
   });
@@ -171,7 +170,7 @@ void TESSAN_HOST_CALL KxAsin() {
     // x may hold limbs beyond the working precision (a pending entry has one more): an x
     // that passes as abs(x) <= 1 but lies beyond 1 in them is taken as +-1 by the arcsine
     // and the arccosine, so the check and the computation agree.
-    if (bigFloatCompareAbs(x, bigFloatConstantOne()) > 0) return refuse("abs(sine) cannot be greater than one!");
+    if (bigFloatCompareAbs(x, bigFloatConstantOne()) > 0) return refuse(kAbsSineCannotBeGreaterThanOne);
     r = toCurrentUnit(bigFloatAsinValue(x));
     return Outcome{};
   });
@@ -179,7 +178,7 @@ void TESSAN_HOST_CALL KxAsin() {
 
 void TESSAN_HOST_CALL KxAcos() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    if (bigFloatCompareAbs(x, bigFloatConstantOne()) > 0) return refuse("abs(cosine) cannot be greater than one!");
+    if (bigFloatCompareAbs(x, bigFloatConstantOne()) > 0) return refuse(kAbsCosineCannotBeGreaterThanOne);
     r = toCurrentUnit(bigFloatAcosValue(x));
     return Outcome{};
   });
@@ -189,7 +188,7 @@ void TESSAN_HOST_CALL KxAtan() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
     BigFloat bound;
     bigFloatSetString(bound, "1e10000000");
-    if (bigFloatCompareAbs(x, bound) > 0) return refuse(overflowMessage);
+    if (bigFloatCompareAbs(x, bound) > 0) return refuse(kWouldGiveOverflowOrUnderflow);
     r = toCurrentUnit(bigFloatAtanValue(x));
     return Outcome{};
   });
@@ -199,24 +198,24 @@ void TESSAN_HOST_CALL KxAtan() {
 
 void TESSAN_HOST_CALL Kxsinh() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    if (bigFloatCompareAbs(x, hyperbolicArgumentBound()) > 0) return refuse(overflowMessage);
+    if (bigFloatCompareAbs(x, hyperbolicArgumentBound()) > 0) return refuse(kWouldGiveOverflowOrUnderflow);
     // Within the bound sinh may still leave the exponent range near its end.
-    if (!bigFloatSinh(r, x)) return refuse(overflowMessage);
+    if (!bigFloatSinh(r, x)) return refuse(kWouldGiveOverflowOrUnderflow);
     return Outcome{};
   });
 }
 
 void TESSAN_HOST_CALL Kxcosh() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    if (bigFloatCompareAbs(x, hyperbolicArgumentBound()) > 0) return refuse(overflowMessage);
-    if (!bigFloatCosh(r, x)) return refuse(overflowMessage);
+    if (bigFloatCompareAbs(x, hyperbolicArgumentBound()) > 0) return refuse(kWouldGiveOverflowOrUnderflow);
+    if (!bigFloatCosh(r, x)) return refuse(kWouldGiveOverflowOrUnderflow);
     return Outcome{};
   });
 }
 
 void TESSAN_HOST_CALL Kxtanh() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    if (bigFloatCompareAbs(x, hyperbolicArgumentBound()) > 0) return refuse(overflowMessage);
+    if (bigFloatCompareAbs(x, hyperbolicArgumentBound()) > 0) return refuse(kWouldGiveOverflowOrUnderflow);
     r = bigFloatTanhValue(x);
     return Outcome{};
   });
@@ -233,7 +232,7 @@ void TESSAN_HOST_CALL KxAcosh() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
     // The inverse cosine compares x with 1 at the working precision, as this check does:
     // an x that passes is never left unwritten (0 by accident).
-    if (bigFloatCompare(x, bigFloatConstantOne()) < 0) return refuse("number must be >= 1!");
+    if (bigFloatCompare(x, bigFloatConstantOne()) < 0) return refuse(kNumberMustBeAtLeast1);
     r = bigFloatAcoshValue(x);
     return Outcome{};
   });
@@ -243,7 +242,7 @@ void TESSAN_HOST_CALL KxAtanh() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
     // Rounding is monotone and 1 is exact, so every x of abs(x) >= 1 in all its limbs is
     // refused here too: the computation never sees one.
-    if (bigFloatCompareAbs(x, bigFloatConstantOne()) >= 0) return refuse("abs(number) must be < 1!");
+    if (bigFloatCompareAbs(x, bigFloatConstantOne()) >= 0) return refuse(kAbsNumberMustBeBelow1);
     r = bigFloatAtanhValue(x);
     return Outcome{};
   });

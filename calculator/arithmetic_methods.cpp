@@ -5,6 +5,7 @@
 #include "bigfloat/exp_log.h"
 #include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
+#include "calculator/messages.h"
 #include "calculator/discipline.h"
 #include "calculator/methods.h"
 #include "calculator/state.h"
@@ -13,11 +14,6 @@
 #include "bigfloat/exponent_range.h"
 
 namespace {
-
-const char overflowMessage[] = "would give overflow or underflow!";
-const char divideByZeroMessage[] = "cannot divide by zero!";
-const char notPositiveMessage[] = "the number must be greater than zero!";
-const char undefinedMessage[] = "undefined!";
 
 // 2^31 ln 2, cut to an integer: the largest |x| whose e^x the methods accept.
 const BigFloat& expArgumentBound() {
@@ -31,8 +27,8 @@ bool beyond32Bits(std::int64_t v) { return v > 2147483647 || v < -2147483647; }
 
 // e^u into result, refused when |u| passes the bound or e^u cannot be stored.
 Outcome exponential(const BigFloat& u, BigFloat& result) {
-  if (bigFloatCompareAbs(u, expArgumentBound()) > 0) return refuse(overflowMessage);
-  if (!bigFloatExp(result, u)) return refuse(overflowMessage);
+  if (bigFloatCompareAbs(u, expArgumentBound()) > 0) return refuse(kWouldGiveOverflowOrUnderflow);
+  if (!bigFloatExp(result, u)) return refuse(kWouldGiveOverflowOrUnderflow);
   return {};
 }
 
@@ -55,20 +51,20 @@ Outcome power(const BigFloat& y, const BigFloat& x, BigFloat& result) {
   }
   std::int32_t n = 0;
   if (isSmallInteger(x, n)) {
-    if (yZero && n <= 0) return refuse(undefinedMessage);
-    if (beyond32Bits(static_cast<std::int64_t>(n) * fl2(y))) return refuse(overflowMessage);
-    if (integerPowerOutOfRange(y, n)) return refuse(overflowMessage);
+    if (yZero && n <= 0) return refuse(kUndefined);
+    if (beyond32Bits(static_cast<std::int64_t>(n) * fl2(y))) return refuse(kWouldGiveOverflowOrUnderflow);
+    if (integerPowerOutOfRange(y, n)) return refuse(kWouldGiveOverflowOrUnderflow);
     bigFloatPowInt(result, y, n);
     return {};
   }
-  if (bigFloatCompare(y, BigFloat()) < 0) return refuse("y cannot be negative if x is not an integer!");
-  if (yZero) return refuse(undefinedMessage);
+  if (bigFloatCompare(y, BigFloat()) < 0) return refuse(kYCannotBeNegativeIfXIsNotAnInteger);
+  if (yZero) return refuse(kUndefined);
   static const BigFloat limit(std::int32_t{2147483647});
   BigFloat e = x * BigFloat(std::int32_t{static_cast<std::int32_t>(fl2(y))});
-  if (bigFloatCompareAbs(e, limit) > 0) return refuse(overflowMessage);
+  if (bigFloatCompareAbs(e, limit) > 0) return refuse(kWouldGiveOverflowOrUnderflow);
   // The power refuses a result whose exponent leaves the range (y near 1 with a huge x
   // passes the floor test above).
-  if (!bigFloatPow(result, y, x)) return refuse(overflowMessage);
+  if (!bigFloatPow(result, y, x)) return refuse(kWouldGiveOverflowOrUnderflow);
   return {};
 }
 
@@ -91,9 +87,9 @@ void TESSAN_HOST_CALL KxSubtract() {
 void TESSAN_HOST_CALL KxMultiply() {
   runComputingMethod(1, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     const std::int64_t e = fl2(x) + fl2(s.y());
-    if (beyond32Bits(e)) return refuse(overflowMessage);
+    if (beyond32Bits(e)) return refuse(kWouldGiveOverflowOrUnderflow);
     if (!bigFloatIsZero(x) && !bigFloatIsZero(s.y()) && resultExponentOutOfRange(e, e + 1))
-      return refuse(overflowMessage);
+      return refuse(kWouldGiveOverflowOrUnderflow);
     r = s.y() * x;
     return Outcome{};
   });
@@ -101,10 +97,10 @@ void TESSAN_HOST_CALL KxMultiply() {
 
 void TESSAN_HOST_CALL KxDivide() {
   runComputingMethod(1, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
-    if (bigFloatIsZero(x)) return refuse(divideByZeroMessage);
+    if (bigFloatIsZero(x)) return refuse(kCannotDivideByZero);
     const std::int64_t e = fl2(x) - fl2(s.y());
-    if (beyond32Bits(e)) return refuse(overflowMessage);
-    if (!bigFloatIsZero(s.y()) && resultExponentOutOfRange(-e - 1, -e)) return refuse(overflowMessage);
+    if (beyond32Bits(e)) return refuse(kWouldGiveOverflowOrUnderflow);
+    if (!bigFloatIsZero(s.y()) && resultExponentOutOfRange(-e - 1, -e)) return refuse(kWouldGiveOverflowOrUnderflow);
     r = s.y() / x;
     return Outcome{};
   });
@@ -112,7 +108,7 @@ void TESSAN_HOST_CALL KxDivide() {
 
 void TESSAN_HOST_CALL Kxsqrtx() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    if (bigFloatCompare(x, BigFloat()) < 0) return refuse("cannot take square root of a negative number!");
+    if (bigFloatCompare(x, BigFloat()) < 0) return refuse(kCannotTakeSquareRootOfANegativeNumber);
     r = bigFloatSqrtValue(x);
     return Outcome{};
   });
@@ -121,8 +117,8 @@ void TESSAN_HOST_CALL Kxsqrtx() {
 void TESSAN_HOST_CALL Kxsqrx() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
     const std::int64_t e = 2 * fl2(x);
-    if (beyond32Bits(e)) return refuse(overflowMessage);
-    if (!bigFloatIsZero(x) && resultExponentOutOfRange(e, e + 1)) return refuse(overflowMessage);
+    if (beyond32Bits(e)) return refuse(kWouldGiveOverflowOrUnderflow);
+    if (!bigFloatIsZero(x) && resultExponentOutOfRange(e, e + 1)) return refuse(kWouldGiveOverflowOrUnderflow);
     r = bigFloatSquareValue(x);
     return Outcome{};
   });
@@ -134,9 +130,9 @@ void TESSAN_HOST_CALL KxyTox() {
 
 void TESSAN_HOST_CALL KxoneOverx() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    if (bigFloatIsZero(x)) return refuse(divideByZeroMessage);
+    if (bigFloatIsZero(x)) return refuse(kCannotDivideByZero);
     std::int64_t e = fl2(x);
-    if (resultExponentOutOfRange(-e - 1, -e)) return refuse(overflowMessage);
+    if (resultExponentOutOfRange(-e - 1, -e)) return refuse(kWouldGiveOverflowOrUnderflow);
     r = 1.0 / x;
     return Outcome{};
   });
@@ -155,7 +151,7 @@ void TESSAN_HOST_CALL KxTenTox() {
 
 void TESSAN_HOST_CALL KxLnx() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    if (bigFloatCompare(x, BigFloat()) <= 0) return refuse(notPositiveMessage);
+    if (bigFloatCompare(x, BigFloat()) <= 0) return refuse(kTheNumberMustBeGreaterThanZero);
     if (bigFloatCompare(x, BigFloat(std::int32_t{1})) != 0) r = bigFloatLnValue(x);
     return Outcome{};
   });
@@ -163,7 +159,7 @@ void TESSAN_HOST_CALL KxLnx() {
 
 void TESSAN_HOST_CALL KxlogTenx() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    if (bigFloatCompare(x, BigFloat()) <= 0) return refuse(notPositiveMessage);
+    if (bigFloatCompare(x, BigFloat()) <= 0) return refuse(kTheNumberMustBeGreaterThanZero);
     if (bigFloatCompare(x, BigFloat(std::int32_t{1})) != 0)
       r = bigFloatLnValue(x) / bigFloatLnValue(BigFloat(std::int32_t{10}));
     return Outcome{};

@@ -14,6 +14,7 @@
 #include "bigfloat/exp_log.h"
 #include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
+#include "calculator/messages.h"
 #include "calculator/discipline.h"
 #include "calculator/methods.h"
 #include "calculator/state.h"
@@ -24,11 +25,6 @@
 #include "bigfloat/sqrt.h"
 
 namespace {
-
-const char precisionMessage[] = "precision may be less then requested!";
-const char orderTooLargeMessage[] = "y is too large in absolute value!";
-const char argumentTooLargeMessage[] = "x is too large in absolute value!";
-const char orderNotIntegerMessage[] = "y must be a positive integer!";
 
 using BesselFunction = bool (*)(BigFloat&, const BigFloat&, const BigFloat&);
 
@@ -54,7 +50,7 @@ bool argumentTooLarge(const BigFloat& x) {
 
 Outcome computed(bool ok) {
   Outcome outcome;
-  if (!ok) outcome.precisionLoss = precisionMessage;
+  if (!ok) outcome.precisionLoss = kPrecisionMayBeLessThenRequested;
   return outcome;
 }
 
@@ -71,11 +67,11 @@ void runFirstKind(Evaluate evaluate) {
         return Outcome{};
       }
       if (isPositive(nu) || integerOrder) return Outcome{};  // exactly 0
-      return refuse("x cannot equal 0 if y is negative and not an integer!");
+      return refuse(kXCannotEqual0IfYIsNegativeAndNotAnInteger);
     }
-    if (!integerOrder && isNegative(x)) return refuse("x cannot be  negative when y is not an integer!");
-    if (!bigFloatIsZero(nu) && orderTooLarge(nu)) return refuse(orderTooLargeMessage);
-    if (argumentTooLarge(x)) return refuse(argumentTooLargeMessage);
+    if (!integerOrder && isNegative(x)) return refuse(kXCannotBeNegativeWhenYIsNotAnInteger);
+    if (!bigFloatIsZero(nu) && orderTooLarge(nu)) return refuse(kYIsTooLargeInAbsoluteValue);
+    if (argumentTooLarge(x)) return refuse(kXIsTooLargeInAbsoluteValue);
     return computed(evaluate(r, nu, x, integerOrder, n));
   });
 }
@@ -85,9 +81,9 @@ template <class Evaluate>
 void runSecondKind(Evaluate evaluate) {
   runComputingMethod(1, [&](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     const BigFloat& nu = s.y();
-    if (!isPositive(x)) return refuse("x must be positive!");
-    if (!bigFloatIsZero(nu) && orderTooLarge(nu)) return refuse(orderTooLargeMessage);
-    if (argumentTooLarge(x)) return refuse(argumentTooLargeMessage);
+    if (!isPositive(x)) return refuse(kXMustBePositive);
+    if (!bigFloatIsZero(nu) && orderTooLarge(nu)) return refuse(kYIsTooLargeInAbsoluteValue);
+    if (argumentTooLarge(x)) return refuse(kXIsTooLargeInAbsoluteValue);
     return computed(evaluate(r, nu, x));
   });
 }
@@ -107,11 +103,11 @@ bool sphericalValue(BesselFunction bessel, BigFloat& r, std::int32_t n, const Bi
 void runSphericalFirstKind(BesselFunction bessel) {
   runComputingMethod(1, [&](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     const BigFloat& nu = s.y();
-    if (isNegative(x)) return refuse("x must be >= 0");
+    if (isNegative(x)) return refuse(kXMustBeAtLeast0);
     std::int32_t n = 0;
-    if (!isSmallInteger(nu, n) || n < 0) return refuse(orderNotIntegerMessage);
-    if (n != 0 && orderTooLarge(nu)) return refuse("y is too large!");
-    if (!bigFloatIsZero(x) && argumentTooLarge(x)) return refuse("x is too large!");
+    if (!isSmallInteger(nu, n) || n < 0) return refuse(kYMustBeAPositiveInteger);
+    if (n != 0 && orderTooLarge(nu)) return refuse(kYIsTooLarge);
+    if (!bigFloatIsZero(x) && argumentTooLarge(x)) return refuse(kXIsTooLarge);
     if (bigFloatIsZero(x)) {
       if (n == 0) r = BigFloat(std::int32_t{1});  // else exactly 0
       return Outcome{};
@@ -124,11 +120,11 @@ void runSphericalFirstKind(BesselFunction bessel) {
 void runSphericalSecondKind(BesselFunction bessel) {
   runComputingMethod(1, [&](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     const BigFloat& nu = s.y();
-    if (!isPositive(x)) return refuse("x must be > 0");
+    if (!isPositive(x)) return refuse(kXMustBeAbove0);
     std::int32_t n = 0;
-    if (!isSmallInteger(nu, n) || n < 0) return refuse(orderNotIntegerMessage);
-    if (n != 0 && orderTooLarge(nu)) return refuse(orderTooLargeMessage);
-    if (argumentTooLarge(x)) return refuse(argumentTooLargeMessage);
+    if (!isSmallInteger(nu, n) || n < 0) return refuse(kYMustBeAPositiveInteger);
+    if (n != 0 && orderTooLarge(nu)) return refuse(kYIsTooLargeInAbsoluteValue);
+    if (argumentTooLarge(x)) return refuse(kXIsTooLargeInAbsoluteValue);
     return computed(sphericalValue(bessel, r, n, x));
   });
 }
@@ -138,10 +134,10 @@ void runSphericalSecondKind(BesselFunction bessel) {
 void runZero(BesselFunction finder) {
   runComputingMethod(1, [&](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     const BigFloat& nu = s.y();
-    if (!isPositive(x)) return refuse("x guess cannot be <= zero!");
-    if (!bigFloatIsZero(nu) && orderTooLarge(nu)) return refuse(orderTooLargeMessage);
-    if (argumentTooLarge(x)) return refuse(argumentTooLargeMessage);
-    if (!finder(r, nu, x)) return refuse("Newton's method did not converge!");
+    if (!isPositive(x)) return refuse(kXGuessCannotBeAtMostZero);
+    if (!bigFloatIsZero(nu) && orderTooLarge(nu)) return refuse(kYIsTooLargeInAbsoluteValue);
+    if (argumentTooLarge(x)) return refuse(kXIsTooLargeInAbsoluteValue);
+    if (!finder(r, nu, x)) return refuse(kNewtonsMethodDidNotConverge);
     return Outcome{};
   });
 }

@@ -7,13 +7,12 @@
 
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/operators.h"
+#include "calculator/messages.h"
 #include "calculator/discipline.h"
 #include "calculator/methods.h"
 #include "calculator/state.h"
 
 namespace {
-
-const char needsPrecisionMessage[] = "needs higher precision!";
 
 // 1 when a > b, 0 when a = b, -1 otherwise, compared at the working precision.
 HostInteger compareStored(const BigFloat& a, const BigFloat& b) {
@@ -35,7 +34,7 @@ BigFloat exactInteger(const BigInt& n) {
 template <class Integer>
 void runIntegerPart(Integer integer) {
   runComputingMethod(0, [&](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    if (integerPartTooWide(x)) return refuse(needsPrecisionMessage);
+    if (integerPartTooWide(x)) return refuse(kNeedsHigherPrecision);
     r = exactInteger(integer(x));
     return Outcome{};
   });

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bigfloat/operators.h"
+#include "calculator/messages.h"
 #include "calculator/discipline.h"
 #include "calculator/methods.h"
 #include "calculator/state.h"
@@ -18,7 +19,7 @@ void typeCharacter(char c) {
   }
   if (typedCount < INT32_MAX) ++typedCount;
   if (typedCount > typedCharsMax) {
-    showError("too many typed characters!");
+    showError(kTooManyTypedCharacters);
     return;
   }
   typedChars[typedCount - 1] = c;
@@ -64,14 +65,14 @@ void TESSAN_HOST_CALL KxInput(HostString inputString) {
   commitTyping();
   // A text that does not fit the display text with its zero is refused whole, never cut.
   if (!hostReadString(inputString, theNumber, displayTextBytes)) {
-    showError("bad entry number!");
+    showError(kBadEntryNumber);
     std::memcpy(theNumber, "0", 2);
     return;
   }
   if (isValidNumberString(theNumber)) {
     entryPending = 1;
   } else {
-    showError("bad entry number!");
+    showError(kBadEntryNumber);
     std::memcpy(theNumber, "0", 2);
   }
 }
@@ -142,7 +143,7 @@ void TESSAN_HOST_CALL KxChangeSignx() {
 
 void TESSAN_HOST_CALL KxSetInternalPrecision(HostInteger n) {
   if (n <= 0) {
-    showError("bad precision!");
+    showError(kBadPrecision);
     return;
   }
   std::int32_t limbs = static_cast<std::int32_t>(static_cast<double>(n) * 0.125 + 2.0);
@@ -155,11 +156,11 @@ HostInteger TESSAN_HOST_CALL KxGetInternalPrecision() { return internalPrec; }
 
 void TESSAN_HOST_CALL KxSetOutputPrecision(HostInteger n) {
   if (n > 30000) {
-    showError("outputPrec<=30000");
+    showError(kOutputPrecAtMost30000);
     return;
   }
   if (n < 1) {
-    showError("bad precision!");
+    showError(kBadPrecision);
     return;
   }
   setOutputDigits(n);

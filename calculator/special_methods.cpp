@@ -4,12 +4,14 @@
 //
 // Each method settles its checks on x and on the stack operands as they will stand after
 // the conditional lift, before anything moves; a routine that did not reach full precision
-// keeps its result, and the method shows its precision message before X.
+// keeps its result, and the method shows its precision message before X (the incomplete
+// Beta function and the exponential integral included).
 #include <cstdint>
 
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/exp_log.h"
 #include "bigfloat/operators.h"
+#include "calculator/messages.h"
 #include "calculator/discipline.h"
 #include "calculator/methods.h"
 #include "calculator/state.h"
@@ -24,27 +26,8 @@
 
 namespace {
 
-const char precisionMessage[] = "precision may be less then requested!";
-const char aNotPositiveMessage[] = "a number must be greater than zero!";
-const char bNotPositiveMessage[] = "b number must be greater than zero!";
-const char aTooLargeMessage[] = "a number is too large!";
-const char bTooLargeMessage[] = "b number is too large!";
-const char tooLargeMessage[] = "number is too large!";
-const char underflowMessage[] = "would give underflow!";
-const char bernoulliRangeMessage[] = "number must be an integer from 0 to 1000.";
-
-const BigFloat& zero() {
-  static const BigFloat value;
-  return value;
-}
-
-const BigFloat& one() {
-  static const BigFloat value(std::int32_t{1});
-  return value;
-}
-
-bool isNegative(const BigFloat& v) { return bigFloatCompare(v, zero()) < 0; }
-bool isPositive(const BigFloat& v) { return bigFloatCompare(v, zero()) > 0; }
+bool isNegative(const BigFloat& v) { return bigFloatCompare(v, bigFloatConstantZero()) < 0; }
+bool isPositive(const BigFloat& v) { return bigFloatCompare(v, bigFloatConstantZero()) > 0; }
 
 // The Gamma-based methods refuse an argument whose size estimate passes 2.66e8.
 bool gammaArgumentTooLarge(const BigFloat& v) {
@@ -76,11 +59,11 @@ template <class Fresnel>
 void runFresnel(Fresnel fresnel, bool sine) {
   runComputingMethod(0, [&](const BigFloat& x, const StackOperands&, BigFloat& r) {
     if (bigFloatIsZero(x)) return Outcome{};  // exactly 0
-    const char* rangeMessage = "number is too large in absolute value!";
+    const char* rangeMessage = kNumberIsTooLargeInAbsoluteValue;
     if (fresnelArgumentTooLarge(x)) return refuse(rangeMessage);
     if (sine && !fresnelSineRepresentable(x)) return refuse(rangeMessage);
     Outcome outcome;
-    if (!fresnel(r, x)) outcome.precisionLoss = precisionMessage;
+    if (!fresnel(r, x)) outcome.precisionLoss = kPrecisionMayBeLessThenRequested;
     return outcome;
   });
 }
@@ -88,9 +71,9 @@ void runFresnel(Fresnel fresnel, bool sine) {
 template <class ErrorFunction>
 void runErrorFunction(ErrorFunction function) {
   runComputingMethod(0, [&](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    if (errorFunctionArgumentTooLarge(x)) return refuse(underflowMessage);
+    if (errorFunctionArgumentTooLarge(x)) return refuse(kWouldGiveUnderflow);
     Outcome outcome;
-    if (!function(r, x)) outcome.precisionLoss = precisionMessage;
+    if (!function(r, x)) outcome.precisionLoss = kPrecisionMayBeLessThenRequested;
     return outcome;
   });
 }
@@ -101,13 +84,13 @@ void runErrorFunction(ErrorFunction function) {
 void TESSAN_HOST_CALL KxxFactorial() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
     if (bigFloatIsZero(x)) {
-      r = one();
+      r = bigFloatConstantOne();
       return Outcome{};
     }
     std::int32_t n = 0;
-    if (isSmallInteger(x, n) && n < 0) return refuse("number cannot be a negative integer!");
+    if (isSmallInteger(x, n) && n < 0) return refuse(kNumberCannotBeANegativeInteger);
     static const BigFloat bound(std::int32_t{86000000});
-    if (bigFloatCompareAbs(x, bound) > 0) return refuse(tooLargeMessage);
+    if (bigFloatCompareAbs(x, bound) > 0) return refuse(kNumberIsTooLarge);
     factorial(r, x);
     return Outcome{};
   });
@@ -116,13 +99,13 @@ void TESSAN_HOST_CALL KxxFactorial() {
 // ln(x!) for 0 <= x <= 9 * 10^10000000.
 void TESSAN_HOST_CALL KxLnxFactorial() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
-    if (isNegative(x)) return refuse("number cannot be negative!");
+    if (isNegative(x)) return refuse(kNumberCannotBeNegative);
     const BigFloat bound = bigFloatPowDoubleValue(BigFloat(std::int32_t{10}), 1e7) * BigFloat(std::int32_t{9});
-    if (bigFloatCompare(x, bound) > 0) return refuse(tooLargeMessage);
+    if (bigFloatCompare(x, bound) > 0) return refuse(kNumberIsTooLarge);
     Outcome outcome;
-    if (bigFloatIsZero(x) || bigFloatCompare(x, one()) == 0) return outcome;  // exactly 0
+    if (bigFloatIsZero(x) || bigFloatCompare(x, bigFloatConstantOne()) == 0) return outcome;  // exactly 0
     BigFloat value;
-    if (!lnFactorial(value, x)) outcome.precisionLoss = "Precision may be less than asked for!";
+    if (!lnFactorial(value, x)) outcome.precisionLoss = kPrecisionMayBeLessThanAskedFor;
     r = static_cast<BigFloat&&>(value);
     return outcome;
   });
@@ -137,10 +120,10 @@ void TESSAN_HOST_CALL KxBeta() {
   runComputingMethod(1, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     const BigFloat& a = s.y();
     const BigFloat& b = x;
-    if (!isPositive(b)) return refuse(bNotPositiveMessage);
-    if (!isPositive(a)) return refuse(aNotPositiveMessage);
-    if (gammaArgumentTooLarge(b)) return refuse(bTooLargeMessage);
-    if (gammaArgumentTooLarge(a)) return refuse(aTooLargeMessage);
+    if (!isPositive(b)) return refuse(kBNumberMustBeGreaterThanZero);
+    if (!isPositive(a)) return refuse(kANumberMustBeGreaterThanZero);
+    if (gammaArgumentTooLarge(b)) return refuse(kBNumberIsTooLarge);
+    if (gammaArgumentTooLarge(a)) return refuse(kANumberIsTooLarge);
     betaFunction(r, a, b);
     return Outcome{};
   });
@@ -151,14 +134,15 @@ void TESSAN_HOST_CALL KxiBeta() {
   runComputingMethod(2, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     const BigFloat& a = s.z();
     const BigFloat& b = s.y();
-    if (!isPositive(a)) return refuse(aNotPositiveMessage);
-    if (!isPositive(b)) return refuse(bNotPositiveMessage);
-    if (gammaArgumentTooLarge(a)) return refuse(aTooLargeMessage);
-    if (gammaArgumentTooLarge(b)) return refuse(bTooLargeMessage);
-    if (isNegative(x)) return refuse("x number cannot be negative!");
-    if (bigFloatCompare(x, one()) > 0) return refuse("x number cannot be greater than one!");
-    if (!bigFloatIsZero(x)) incompleteBeta(r, a, b, x);
-    return Outcome{};
+    if (!isPositive(a)) return refuse(kANumberMustBeGreaterThanZero);
+    if (!isPositive(b)) return refuse(kBNumberMustBeGreaterThanZero);
+    if (gammaArgumentTooLarge(a)) return refuse(kANumberIsTooLarge);
+    if (gammaArgumentTooLarge(b)) return refuse(kBNumberIsTooLarge);
+    if (isNegative(x)) return refuse(kXNumberCannotBeNegative);
+    if (bigFloatCompare(x, bigFloatConstantOne()) > 0) return refuse(kXNumberCannotBeGreaterThanOne);
+    Outcome outcome;
+    if (!bigFloatIsZero(x) && !incompleteBeta(r, a, b, x)) outcome.precisionLoss = kPrecisionMayBeLessThenRequested;
+    return outcome;
   });
 }
 
@@ -181,9 +165,9 @@ void TESSAN_HOST_CALL KxFresnelC() {
 // 1F1(a; b; x) with a = z, b = y.
 void TESSAN_HOST_CALL KxKummer() {
   runComputingMethod(2, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
-    if (isNonPositiveSmallInteger(s.y())) return refuse("y (b) cannot be an integer <= zero!");
+    if (isNonPositiveSmallInteger(s.y())) return refuse(kYBCannotBeAnIntegerAtMostZero);
     Outcome outcome;
-    if (!kummerM(r, s.z(), s.y(), x)) outcome.precisionLoss = precisionMessage;
+    if (!kummerM(r, s.z(), s.y(), x)) outcome.precisionLoss = kPrecisionMayBeLessThenRequested;
     return outcome;
   });
 }
@@ -191,10 +175,10 @@ void TESSAN_HOST_CALL KxKummer() {
 // 2F1(a, b; c; x) with a = t, b = z, c = y and abs(x) < 1.
 void TESSAN_HOST_CALL KxHypergeometric() {
   runComputingMethod(3, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
-    if (isNonPositiveSmallInteger(s.y())) return refuse("y (c) cannot be an integer <= zero!");
-    if (bigFloatCompareAbs(x, one()) >= 0) return refuse("abs(x) must be < 1 !");
+    if (isNonPositiveSmallInteger(s.y())) return refuse(kYCCannotBeAnIntegerAtMostZero);
+    if (bigFloatCompareAbs(x, bigFloatConstantOne()) >= 0) return refuse(kAbsXMustBeBelow1);
     Outcome outcome;
-    if (!hypergeometric2F1(r, s.t(), s.z(), s.y(), x)) outcome.precisionLoss = "no convergence after 10,000 terms!";
+    if (!hypergeometric2F1(r, s.t(), s.z(), s.y(), x)) outcome.precisionLoss = kNoConvergenceAfter10000Terms;
     return outcome;
   });
 }
@@ -204,20 +188,21 @@ void TESSAN_HOST_CALL KxExpInt() {
   runComputingMethod(1, [](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     const BigFloat& n = s.y();
     const std::int64_t bits = integerPartBits(x);
-    if (!bigFloatIsZero(x) && (bits > 27 || bits < -27)) return refuse("would give overflow or underflow!");
-    if (isNegative(x)) return refuse("x cannot be negative!");
-    if (isNegative(n)) return refuse("y number (n) cannot be negative!");
+    if (!bigFloatIsZero(x) && (bits > 27 || bits < -27)) return refuse(kWouldGiveOverflowOrUnderflow);
+    if (isNegative(x)) return refuse(kXCannotBeNegative);
+    if (isNegative(n)) return refuse(kYNumberNCannotBeNegative);
     const bool xZero = bigFloatIsZero(x);
-    if (bigFloatIsZero(n) && xZero) return refuse("n and x cannot both be zero!");
-    if (xZero && bigFloatCompare(n, one()) <= 0) return refuse("when x=0 n must be > 1 !");
+    if (bigFloatIsZero(n) && xZero) return refuse(kNAndXCannotBothBeZero);
+    if (xZero && bigFloatCompare(n, bigFloatConstantOne()) <= 0) return refuse(kWhenXEquals0NMustBeAbove1);
+    Outcome outcome;
     if (bigFloatIsZero(n)) {
       r = bigFloatExpValue(-x) / x;
     } else if (xZero) {
-      r = one() / (n - one());
-    } else {
-      expIntegralE(r, n, x);
+      r = bigFloatConstantOne() / (n - bigFloatConstantOne());
+    } else if (!expIntegralE(r, n, x)) {
+      outcome.precisionLoss = kPrecisionMayBeLessThenRequested;
     }
-    return Outcome{};
+    return outcome;
   });
 }
 
@@ -226,14 +211,14 @@ void TESSAN_HOST_CALL KxExpInt() {
 void TESSAN_HOST_CALL KxBernoulli() {
   runComputingMethod(0, [](const BigFloat& x, const StackOperands&, BigFloat& r) {
     std::int32_t n = 0;
-    if (!isSmallInteger(x, n) || n < 0) return refuse(bernoulliRangeMessage);
-    if (n > 1000) return refuse(bernoulliRangeMessage);
+    if (!isSmallInteger(x, n) || n < 0) return refuse(kNumberMustBeAnIntegerFrom0To1000);
+    if (n > 1000) return refuse(kNumberMustBeAnIntegerFrom0To1000);
     if (n == 1) {
       r = BigFloat(-0.5);
     } else if (n % 2 == 1) {
-      r = zero();
+      r = bigFloatConstantZero();
     } else if (n == 0) {
-      r = one();
+      r = bigFloatConstantOne();
     } else if (workingLimbs <= bernoulliTableLimbs) {
       const BigFloat numerator = bernoulliNumerators[n / 2];
       const BigFloat denominator = bernoulliDenominators[n / 2];

@@ -7,6 +7,7 @@
 #include "bigfloat/operators.h"
 #include "bigint/allocator.h"
 #include "bigint/integer_functions.h"
+#include "calculator/messages.h"
 #include "calculator/state.h"
 #include "host/host_services.h"
 #include "special/bernoulli.h"
@@ -27,7 +28,6 @@ char typedChars[typedCharsMax + 1] = "";
 std::int32_t typedCount = 0;
 
 namespace {
-const char badEntryMessage[] = "bad entry number!";
 
 void setDisplayText(const char* text, std::size_t length) {
   if (length >= displayTextBytes) length = displayTextBytes - 1;
@@ -59,7 +59,7 @@ void enterDisplayText(const char* text) {
   if (isValidNumberString(theNumber)) {
     entryPending = 1;
   } else {
-    showError(badEntryMessage);
+    showError(kBadEntryNumber);
     setDisplayText("0", 1);
   }
 }

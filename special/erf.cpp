@@ -1,5 +1,6 @@
 #include "special/erf.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "bigfloat/decimal_in.h"
@@ -7,25 +8,13 @@
 #include "special/hypergeometric.h"
 #include "bigfloat/sqrt.h"
 #include "bigfloat/conversions.h"
+#include "bigfloat/exponent_range.h"
 
 namespace {
-
-void setZero(BigFloat& x) {
-  x.mantissa.size = 0;
-  bigIntResize(x.mantissa);
-  x.exponent = 0;
-}
-
-void negate(BigFloat& x) { x.mantissa.size = -x.mantissa.size; }
 
 const BigFloat& constantInt(BigFloat& slot, std::int32_t n) {
   if (slot.mantissa.size == 0) bigFloatFromInt(slot, n);
   return slot;
-}
-
-const BigFloat& constantOne() {
-  static BigFloat one;
-  return constantInt(one, 1);
 }
 
 const BigFloat& constantTwo() {
@@ -46,15 +35,37 @@ bool belowThreshold(const BigFloat& x) { return bigFloatCompareAbs(x, constantTh
 void expMinusSquare(BigFloat& dest, const BigFloat& x) {
   static BigFloat t;
   bigFloatAssignGrow(t, x);
-  negate(t);
+  bigFloatNegateInPlace(t);
   bigFloatMul(t, t, x);
-  if (!bigFloatExp(dest, t)) setZero(dest);
+  if (!bigFloatExp(dest, t)) bigFloatSetZero(dest);
 }
 
 void sqrtPi(BigFloat& dest) {
   bigFloatPi(dest);
   bigFloatSqrt(dest, dest);
 }
+
+// |x| as a double, from its two leading limbs; 0 for zero and at the foot of the range,
+// infinity past its top.
+double magnitudeEstimate(const BigFloat& x) {
+  const std::uint32_t n = bigIntLength(x.mantissa);
+  if (n == 0) return 0.0;
+  const std::int64_t shift = static_cast<std::int64_t>(x.exponent) + 32 * (static_cast<std::int64_t>(n) - 1);
+  if (shift > 2000) return HUGE_VAL;
+  if (shift < -2000) return 0.0;
+  double v = std::ldexp(static_cast<double>(x.mantissa.limbs[n - 1]), static_cast<int>(shift));
+  if (n >= 2) v += std::ldexp(static_cast<double>(x.mantissa.limbs[n - 2]), static_cast<int>(shift - 32));
+  return v;
+}
+
+// Below 2^-2^28 the square of x would leave the exponent range; there e^(-x^2) and
+// M(1, 3/2, x^2) are 1 to every precision, and erf(x) = 2x / sqrt(pi).
+bool squareBelowRange(const BigFloat& x) {
+  return x.mantissa.size != 0 && bigFloatFloorLog2Wide(x) < -(std::int64_t{1} << 28);
+}
+
+// log2(1 / erfc(x)) for x >= 1, rounded up: x^2 log2(e) + log2(x sqrt(pi)).
+double erfcLossBits(double x) { return x * x * 1.4426950408889634 + std::log2(x * 1.7724538509055160) + 1.0; }
 
 }  // namespace
 
@@ -77,28 +88,59 @@ bool erf(BigFloat& result, const BigFloat& x) {
   }
   bigFloatAssignGrow(X, x);
   PrecisionGuard guard(workingLimbs + 1);
+  if (squareBelowRange(X)) {
+    bigFloatMul(c, constantTwo(), X);
+    sqrtPi(t);
+    bigFloatDiv(c, c, t);
+    bigFloatAssign(result, c);
+    return true;
+  }
   bigFloatMul(s, X, X);
-  const bool flag = kummerM(c, one, threeHalves, s);
+  const bool flag = kummerMBySeries(c, one, threeHalves, s);
   bigFloatMul(c, c, constantTwo());
   bigFloatMul(c, c, X);
   expMinusSquare(t, X);
   bigFloatMul(c, c, t);
   sqrtPi(t);
-  if (!bigFloatDiv(c, c, t)) setZero(c);
+  if (!bigFloatDiv(c, c, t)) bigFloatSetZero(c);
   bigFloatAssign(result, c);
   return flag;
 }
 
+// Method: below x = 3 (and for every negative x) 1 - erf(x), which loses at most a
+// dozen bits there. From x = 3 to 1000 the subtraction would lose about log2(1/erfc(x))
+// = 1.443 x^2 bits: where the asymptotic series settles at one guard limb (its smallest
+// term, about e^(-x^2), lies below that limb's last place) it is summed there; below
+// that the subtraction runs with guard limbs that cover the loss. Either result is
+// rounded to the working precision.
 bool erfc(BigFloat& result, const BigFloat& x) {
   static BigFloat q;
+  static BigFloat three;
   if (belowThreshold(x)) {
-    const bool flag = erf(q, x);
-    bigFloatSub(result, constantOne(), q);
+    if (bigFloatCompare(x, constantInt(three, 3)) < 0) {
+      const bool flag = erf(q, x);
+      bigFloatSub(result, bigFloatConstantOne(), q);
+      return flag;
+    }
+    const std::int32_t m = workingLimbs;
+    const double loss = erfcLossBits(magnitudeEstimate(x));
+    bool flag = false;
+    if (loss > 32.0 * (m + 1) + 16.0) {
+      PrecisionGuard guard(m + 1);
+      flag = erfcAsymptotic(q, x);
+    }
+    if (!flag) {
+      PrecisionGuard guard(m + 1 + static_cast<std::int32_t>(std::ceil(loss / 32.0)));
+      flag = erf(q, x);
+      bigFloatSub(q, bigFloatConstantOne(), q);
+    }
+    bigFloatAssign(result, q);
+    bigFloatRoundToPrecision(result);
     return flag;
   }
   if (x.mantissa.size > 0) return erfcAsymptotic(result, x);
   bigFloatAssignGrow(q, x);
-  negate(q);
+  bigFloatNegateInPlace(q);
   const bool flag = erfcAsymptotic(q, q);
   bigFloatSub(result, constantTwo(), q);
   return flag;
@@ -115,9 +157,9 @@ bool erfcAsymptotic(BigFloat& result, const BigFloat& x) {
   bigFloatAssignGrow(X, x);
   bigFloatMul(w, constantTwo(), X);
   bigFloatMul(w, w, X);
-  bigFloatAssignGrow(sum, constantOne());
-  bigFloatAssignGrow(previous, constantOne());
-  bigFloatAssignGrow(term, constantOne());
+  bigFloatAssignGrow(sum, bigFloatConstantOne());
+  bigFloatAssignGrow(previous, bigFloatConstantOne());
+  bigFloatAssignGrow(term, bigFloatConstantOne());
   bool settled = false;
   for (std::int32_t n = 1; n <= (std::int32_t{1} << 30); ++n) {
     odd.mantissa.size = 1;
@@ -125,9 +167,9 @@ bool erfcAsymptotic(BigFloat& result, const BigFloat& x) {
     odd.mantissa.limbs[0] = static_cast<std::uint32_t>(2 * n - 1);
     odd.exponent = 0;
     bigFloatAssignGrow(next, term);
-    negate(next);
+    bigFloatNegateInPlace(next);
     bigFloatMul(next, next, odd);
-    if (!bigFloatDiv(next, next, w)) setZero(next);
+    if (!bigFloatDiv(next, next, w)) bigFloatSetZero(next);
     bigFloatAdd(sum, sum, next);
     if (bigFloatCompare(sum, previous) == 0) {
       settled = true;
@@ -141,6 +183,6 @@ bool erfcAsymptotic(BigFloat& result, const BigFloat& x) {
   bigFloatMul(sum, sum, t);
   sqrtPi(t);
   bigFloatMul(t, X, t);
-  if (!bigFloatDiv(result, sum, t)) setZero(result);
+  if (!bigFloatDiv(result, sum, t)) bigFloatSetZero(result);
   return settled;
 }

@@ -5,8 +5,11 @@
 // erf(x) = (2x/sqrt(pi)) e^(-x^2) M(1, 3/2, x^2), summed at one guard limb; from
 // |x| = 1000 on (both signs, 1000 itself included) erfc comes from its asymptotic
 // series. Each function takes the other by a subtraction from 1 (or 2 for erfc of
-// x <= -1000). The result may be the same object as x. None of these routines is
-// re-entrant.
+// x <= -1000). Where that subtraction would cancel (erfc of x from 3 to 1000) erfc
+// takes the asymptotic series at a guard limb where it settles, and otherwise the
+// subtraction at guard limbs sized to the loss. Below |x| = 2^-2^28, where x^2 would
+// leave the exponent range, erf(x) = 2x / sqrt(pi). The result may be the same object
+// as x. None of these routines is re-entrant.
 #pragma once
 
 #include "bigfloat/bigfloat.h"
@@ -16,8 +19,10 @@
 // working precision, with the flag of the asymptotic series.
 bool erf(BigFloat& result, const BigFloat& x);
 
-// result = erfc(x). For |x| < 1000: 1 - erf(x) rounded to the working precision, which
-// keeps fewer significant digits the closer erf(x) comes to 1; true. For x >= 1000 the
+// result = erfc(x). For x < 3: 1 - erf(x) rounded to the working precision; true. For
+// 3 <= x < 1000: the asymptotic series at one guard limb where it settles, otherwise
+// 1 - erf(x) at 1 + ceil(log2(1/erfc(x)) / 32) guard limbs; rounded to the working
+// precision, with the flag of the routine used. For x >= 1000 the
 // asymptotic series; for x <= -1000, 2 minus the series at -x; the flag is the series'.
 bool erfc(BigFloat& result, const BigFloat& x);
 

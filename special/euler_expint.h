@@ -9,7 +9,7 @@
 // recomputed only when a higher precision is asked for.
 //
 // E_n(x) = x^(n-1) Gamma(1 - n, x) for real n and x >= 0, from the upper incomplete
-// Gamma function. None of these routines is re-entrant.
+// Gamma function for x >= 1 and from the power series below. None of these routines is re-entrant.
 #ifndef TESSAN_SPECIAL_EULER_EXPINT_H
 #define TESSAN_SPECIAL_EULER_EXPINT_H
 
@@ -31,10 +31,12 @@ BigFloat eulerGamma();
 
 // result = E_n(x). result is set to 0 first, so it must be a separate object from n
 // and x. False with 0 for x < 0 and for x = 0 with n <= 1 (where E_n(0) is infinite);
-// 1/(n - 1) for x = 0 and n > 1; otherwise Gamma(1 - n, x) * x^(n - 1) at the working
-// precision (the incomplete Gamma function takes its own guard limbs). True then, or
-// false with that value when the incomplete Gamma function's fraction had to be stopped
-// before it settled (very small x).
+// 1/(n - 1) for x = 0 and n > 1. For 0 < x < 1 the power series at guard limbs sized
+// to its cancellation, rounded to the working precision (false only when no guard
+// within the limit covers the loss). For x >= 1 Gamma(1 - n, x) * x^(n - 1) at the
+// working precision (the incomplete Gamma function takes its own guard limbs) where
+// the powers stay in range and cost no shown digit, else e^(-x) times Legendre's
+// fraction alone. True, or false when the fraction had to be stopped before it settled.
 bool expIntegralE(BigFloat& result, const BigFloat& n, const BigFloat& x);
 
 #endif

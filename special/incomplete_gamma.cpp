@@ -41,17 +41,20 @@ void lowerIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x) 
   timesPowerExp(dest, sum, a, x, u);
 }
 
-bool upperIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x, double maxSteps) {
-  static BigFloat a0, b0, a1, b1, f, t, na;
-  if (x <= 0.0) {
-    dest = 0.0;
-    return true;
-  }
+namespace {
+
+// Legendre's fraction for Gamma(a, x) = e^(-x) x^a f: f by the two three-term
+// recurrences at 2P limbs (P the precision on entry), stopped when two successive
+// convergents agree at 3P/2 limbs. f is left in `f`; the working precision is left at
+// 3P/2 when the fraction settled and at 2P when maxSteps ran out (false). The caller
+// restores the precision.
+bool legendreFraction(BigFloat& f, const BigFloat& a, const BigFloat& x, double maxSteps) {
+  static BigFloat a0, b0, a1, b1, t, na;
   bool settled = false;
   const std::int32_t p = workingLimbs;
   const std::int32_t wide = 2 * p;
   const std::int32_t test = 3 * p / 2;
-  PrecisionGuard guard(wide);
+  workingLimbs = wide;
   a0 = 0.0;
   b0 = 1.0;
   a1 = 1.0;
@@ -79,6 +82,31 @@ bool upperIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x, 
     workingLimbs = wide;
     bigFloatAssign(f, t);
   }
+  return settled;
+}
+
+}  // namespace
+
+bool upperIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x, double maxSteps) {
+  static BigFloat f, t;
+  if (x <= 0.0) {
+    dest = 0.0;
+    return true;
+  }
+  PrecisionGuard guard(workingLimbs);
+  const bool settled = legendreFraction(f, a, x, maxSteps);
   timesPowerExp(dest, f, a, x, t);
+  return settled;
+}
+
+bool upperIncompleteGammaFraction(BigFloat& dest, const BigFloat& a, const BigFloat& x, double maxSteps) {
+  static BigFloat f;
+  if (x <= 0.0) {
+    dest = 0.0;
+    return true;
+  }
+  PrecisionGuard guard(workingLimbs);
+  const bool settled = legendreFraction(f, a, x, maxSteps);
+  bigFloatAssign(dest, f);
   return settled;
 }

@@ -27,4 +27,11 @@ inline constexpr double upperIncompleteGammaMaxSteps = 4194304;  // 2^22
 bool upperIncompleteGamma(BigFloat& dest, const BigFloat& a, const BigFloat& x,
                           double maxSteps = upperIncompleteGammaMaxSteps);
 
+// dest = f in Gamma(a, x) = e^(-x) x^a f: Legendre's fraction alone, computed exactly
+// as upperIncompleteGamma computes it, without the factor e^(a ln x - x) (which can lie
+// beyond the exponent range where the product does not). dest keeps the 2P-limb value
+// of the last convergent. x <= 0 gives 0 and true; false when maxSteps ran out.
+bool upperIncompleteGammaFraction(BigFloat& dest, const BigFloat& a, const BigFloat& x,
+                                  double maxSteps = upperIncompleteGammaMaxSteps);
+
 #endif

@@ -283,18 +283,18 @@ TEST(HardCases, Bernoulli) { RUN_GROUP(bernoulliCases); }
 
 // The groups below wait for the mending of their methods on other branches; each is
 // enabled by dropping its DISABLED_ prefix once that work has been merged.
-TEST(HardCases, DISABLED_Beta) { RUN_GROUP(betaCases); }
-TEST(HardCases, DISABLED_IncompleteBeta) { RUN_GROUP(ibetaCases); }
-TEST(HardCases, DISABLED_ErrorFunctions) { RUN_GROUP(erfCases); }
+TEST(HardCases, Beta) { RUN_GROUP(betaCases); }
+TEST(HardCases, IncompleteBeta) { RUN_GROUP(ibetaCases); }
+TEST(HardCases, ErrorFunctions) { RUN_GROUP(erfCases); }
 TEST(HardCases, DISABLED_BesselJ) { RUN_GROUP(besselJCases); }
 TEST(HardCases, DISABLED_BesselY) { RUN_GROUP(besselYCases); }
 TEST(HardCases, DISABLED_BesselI) { RUN_GROUP(besselICases); }
 TEST(HardCases, DISABLED_BesselK) { RUN_GROUP(besselKCases); }
 TEST(HardCases, DISABLED_Spherical) { RUN_GROUP(sphericalCases); }
 TEST(HardCases, DISABLED_BesselZeros) { RUN_GROUP(zerosCases); }
-TEST(HardCases, DISABLED_Kummer) { RUN_GROUP(kummerCases); }
-TEST(HardCases, DISABLED_Hypergeometric) { RUN_GROUP(hypergeometricCases); }
-TEST(HardCases, DISABLED_ExponentialIntegral) { RUN_GROUP(expintCases); }
+TEST(HardCases, Kummer) { RUN_GROUP(kummerCases); }
+TEST(HardCases, Hypergeometric) { RUN_GROUP(hypergeometricCases); }
+TEST(HardCases, ExponentialIntegral) { RUN_GROUP(expintCases); }
 
 // The verdict itself, on texts whose answer is known.
 TEST(HardCaseVerdict, OneUnitOfTheLastShownDigit) {

@@ -118,6 +118,9 @@ const Script scripts[] = {
      "KxInput 5677.8752\nKxerf\n",
      "X: 0.5\nX: 0.5204998778130465\nX: 0.5\nX: 0.4795001221869535\nX: 5677\nX: 3.56158748517095e-13996590\n"
      "X: -5677\nX: -1\nX: 5677.8752\nX: 1\n"},
+    // erfc far out on the positive side keeps its significant digits (1 - erf would not).
+    {"erfc_far_tail", "KxInput 13\nKxerfc\nKxInput 26.5\nKxerfc\n",
+     "X: 13\nX: 1.739557315466725e-75\nX: 26.5\nX: 2.210907664263734e-307\n"},
     {"error_function_refusals",
      "KxInput 5678\nKxerf\nKxInput -5678\nKxerf\nKxInput 5678\nKxerfc\nKxInput -5678\nKxerfc\n"
      "KxInput 5677.87521\nKxerfc\n",
@@ -150,16 +153,25 @@ const Script scripts[] = {
      "KxInput 0.5\nKxEnter\nKxInput -2.5\nKxEnter\nKxInput 0.3\nKxKummer\n",
      "X: 7\nX: 7\nX: 1\nX: 1\nX: 3\nX: 3\nX: 2\nX: 2.194528049465325\nX: 7\n"
      "X: 0.5\nX: 0.5\nX: -2.5\nX: -2.5\nX: 0.3\nX: 0.9416615041650198\n"},
+    // Negative z through Kummer's transformation; a tiny a whose later terms still grow.
+    {"kummer_hard",
+     "KxInput 1\nKxEnter\nKxInput 2\nKxEnter\nKxInput -150\nKxKummer\n"
+     "KxInput 1e-70\nKxEnter\nKxInput 1\nKxEnter\nKxInput 1000\nKxKummer\n",
+     "X: 1\nX: 1\nX: 2\nX: 2\nX: -150\nX: 0.006666666666666667\n"
+     "X: 1e-70\nX: 1.e-70\nX: 1\nX: 1\nX: 1000\nX: 1.972045137141238e361\n"},
     {"kummer_refusals",
      "KxInput 1\nKxEnter\nKxInput 0\nKxEnter\nKxInput 2\nKxKummer\nKxInput 1\nKxEnter\nKxInput -3\nKxEnter\n"
      "KxInput 2\nKxKummer\n",
      "X: 1\nX: 1\nX: 0\nX: 0\nX: 2\nmessage: y (b) cannot be an integer <= zero!\nX: 2\n"
      "X: 1\nX: 1\nX: -3\nX: -3\nX: 2\nmessage: y (b) cannot be an integer <= zero!\nX: 2\n"},
 
-    // M(1; 1; 5e6) = e^(5e6) needs more terms than the cap of 2^22: the partial sum through
-    // the term of index 2^22 is kept and shown after the message.
-    {"kummer_precision_message", "KxInput 1\nKxEnter\nKxEnter\nKxInput 5e6\nKxKummer\n",
-     "X: 1\nX: 1\nX: 1\nX: 5e6\nmessage: precision may be less then requested!\nX: 8.347034255305168e2141627\n"},
+    // M(1; 1; 5e6) = e^(5e6) needs more than 2^22 terms; the cap grows with z, so the sum
+    // is complete. M(1; 1; 1e30) would need far more terms than any cap: refused at once
+    // with 1 and the message.
+    {"kummer_large_z", "KxInput 1\nKxEnter\nKxEnter\nKxInput 5e6\nKxKummer\n",
+     "X: 1\nX: 1\nX: 1\nX: 5e6\nX: 2.567534329783818e2171472\n"},
+    {"kummer_precision_message", "KxInput 1\nKxEnter\nKxEnter\nKxInput 1e30\nKxKummer\n",
+     "X: 1\nX: 1\nX: 1\nX: 1e30\nmessage: precision may be less then requested!\nX: 1\n"},
 
     // Gauss's 2F1(a = t, b = z; c = y; x): four levels consumed.
     {"hypergeometric",
@@ -192,6 +204,21 @@ const Script scripts[] = {
      "X: 2\nX: 2\nX: 0\nX: 1\nX: 2\nX: 2\nX: 1.5\nX: 0.07310078653848085\n"
      "X: 2.5\nX: 2.5\nX: 0.1\nX: 0.5315093508342017\nX: 1\nX: 1\nX: 3\nX: 0.01304838109419704\n"
      "X: 2\nX: 2\nX: 134217727\nX: 4.597195994365174e-58290027\n"},
+    // E_1 at small x from the power series; E_n whose powers x^(n - 1) leave the range.
+    {"exp_int_hard", "KxInput 1\nKxEnter\nKxInput 1e-6\nKxExpInt\nKxInput 1e8\nKxEnter\nKxInput 1e-8\nKxExpInt\n",
+     "X: 1\nX: 1\nX: 1e-6\nX: 13.23829589306249\nX: 1e8\nX: 1.e8\nX: 1e-8\nX: 9.999999999999999e-9\n"},
+    // The incomplete Beta function with small parameters settles.
+    {"ibeta_small_parameters", "KxInput 0.1\nKxEnter\nKxEnter\nKxiBeta\n",
+     "X: 0.1\nX: 0.1\nX: 0.1\nX: 8.011735620677466\n"},
+    // Gauss's series at negative x through Pfaff's transformation: the terms rise to 1e62
+    // while the value is 8e-18.
+    {"hypergeometric_negative_x",
+     "KxInput 50\nKxEnter\nKxEnter\nKxInput 2.5\nKxEnter\nKxInput -0.875\nKxHypergeometric\n",
+     "X: 50\nX: 50\nX: 50\nX: 2.5\nX: 2.5\nX: -0.875\nX: 8.358482986312495e-18\n"},
+    // The incomplete Beta function whose x^a lies below the exponent range: 0 with the
+    // precision message.
+    {"ibeta_precision_message", "KxInput 2\nKxEnter\nKxInput 3\nKxEnter\nKxInput 1e-600000000\nKxiBeta\n",
+     "X: 2\nX: 2\nX: 3\nX: 3\nX: 1e-600000000\nmessage: precision may be less then requested!\nX: 0\n"},
     {"exp_int_refusals",
      "KxInput 2\nKxEnter\nKxInput 134217728\nKxExpInt\nKxInput 1.86264514923095703125e-9\nKxExpInt\n"
      "KxInput -268435456\nKxExpInt\nKxInput -3\nKxExpInt\n"

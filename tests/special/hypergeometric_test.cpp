@@ -237,21 +237,15 @@ TEST(Gauss, ResultMayBeAnOperand) {
 
 namespace {
 
-// A z far beyond the term cap: the terms still grow at k = kummerTermCap, and the sum
-// stops there with false instead of running on (without the cap, z^k / k! would go
-// on growing for some 10^30 terms).
-TEST(Kummer, StopsAtTheTermCap) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-  GTEST_SKIP() << "4 million terms take too long under the sanitizers";
-#endif
+// A z far beyond what the term cap can follow: the terms would grow for some 10^30
+// terms, so the sum is not begun; false with the result 1, at once.
+TEST(Kummer, RefusesASumBeyondTheHardTermCap) {
   PrecisionGuard guard(4);
-  BigFloat result;
+  BigFloat result = num("123");
   EXPECT_FALSE(kummerM(result, num("1"), num("1"), num("1e30")));
-  // The partial sum is its last term, (10^30)^k / k! at k = 2^22, to within a factor of
-  // 1 + 10^-23: log2 = (k ln 10^30 - ln k!) / ln 2 = 331771690.14.
-  const std::int32_t log2Sum = bigFloatFloorLog2(result);
-  EXPECT_GE(log2Sum, 331771688) << hex(result);
-  EXPECT_LE(log2Sum, 331771692) << hex(result);
+  EXPECT_TRUE(result == 1.0) << hex(result);
+  EXPECT_FALSE(kummerM(result, num("1"), num("1"), num("-1e30")));
+  EXPECT_TRUE(result == 1.0) << hex(result);
 }
 
 }  // namespace
