@@ -21,10 +21,15 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/operators.h"
 #include "special/beta.h"
+#include "tests/support/mpfr_support.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace {
 
-#include "mpfr_common.inc"
+using namespace tessan_test;
+
+const std::uint64_t kSeed = testSeed(0x5eedu);
+const std::uint64_t kIters = testIterations();
 
 TEST(BetaMpfr, RandomArguments) {
   std::mt19937_64 rng(kSeed);

@@ -11,46 +11,15 @@
 #include "bigfloat/exp_log.h"
 #include "bigfloat/operators.h"
 #include "special/beta.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace {
 
+using namespace tessan_test;
+
 #include "data/beta_fresnel_reference.inc"
 
-BigFloat num(const char* text) {
-  BigFloat v;
-  bigFloatSetString(v, text);
-  return v;
-}
-
-std::string hex(const BigFloat& x) {
-  std::string s = x.mantissa.size < 0 ? "-[" : "[";
-  char buf[16];
-  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
-    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
-    s += buf;
-  }
-  return s + "] e" + std::to_string(x.exponent);
-}
-
-// |x - y| <= 2^-bits |y|, evaluated without rounding the difference away.
-::testing::AssertionResult relativelyClose(const BigFloat& x, const BigFloat& y, std::int32_t bits) {
-  PrecisionGuard wide(workingLimbs + 40);
-  const BigFloat d = bigFloatAbs(x - y);
-  if (bigFloatIsZero(d)) return ::testing::AssertionSuccess();
-  if (!bigFloatIsZero(y) && bigFloatFloorLog2(d) < bigFloatFloorLog2(y) - bits) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << hex(x) << " and " << hex(y) << " differ by more than 2^-" << bits
-                                       << " relative";
-}
-
-class BetaTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = workingLimbs;
-    setWorkingLimbs(6);
-  }
-  void TearDown() override { setWorkingLimbs(saved_); }
-  std::int32_t saved_ = 0;
-};
+using BetaTest = FixedPrecisionFixture<6>;
 
 TEST_F(BetaTest, SpecialValuesAndSymmetry) {
   BigFloat r;

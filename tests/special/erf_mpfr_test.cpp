@@ -40,51 +40,15 @@
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/operators.h"
 #include "special/erf.h"
+#include "tests/support/mpfr_support.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace {
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-  const char* s = std::getenv(name);
-  if (s == nullptr || *s == '\0') return fallback;
-  return std::strtoull(s, nullptr, 0);
-}
+using namespace tessan_test;
 
-const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0x5eedu);
-const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
-
-std::string hex(const BigFloat& x) {
-  std::string s = x.mantissa.size < 0 ? "-[" : "[";
-  char buf[16];
-  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
-    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
-    s += buf;
-  }
-  return s + "] e" + std::to_string(x.exponent);
-}
-
-class Mpfr {
- public:
-  explicit Mpfr(mpfr_prec_t prec) { mpfr_init2(x_, prec); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  ~Mpfr() { mpfr_clear(x_); }
-  mpfr_ptr get() { return x_; }
-
- private:
-  mpfr_t x_;
-};
-
-// x exactly, as an MPFR number.
-void toMpfr(Mpfr& out, const BigFloat& x) {
-  mpz_t z;
-  mpz_init(z);
-  const std::uint32_t n = bigIntLength(x.mantissa);
-  if (n != 0) mpz_import(z, n, -1, sizeof(std::uint32_t), 0, 0, x.mantissa.limbs);
-  if (x.mantissa.size < 0) mpz_neg(z, z);
-  mpfr_set_prec(out.get(), 32 * static_cast<mpfr_prec_t>(n == 0 ? 1 : n));
-  mpfr_set_z_2exp(out.get(), z, x.exponent, MPFR_RNDN);
-  mpz_clear(z);
-}
+const std::uint64_t kSeed = testSeed(0x5eedu);
+const std::uint64_t kIters = testIterations();
 
 // |got - exact| as a multiple of 2^scale, where scale is a power of two exponent.
 double errorIn(const BigFloat& got, mpfr_ptr exact, mpfr_exp_t scale) {

@@ -19,31 +19,11 @@
 #include "special/erf.h"
 #include "special/hypergeometric.h"
 #include "bigfloat/sqrt.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace {
 
-BigFloat num(const char* text) {
-  BigFloat v;
-  bigFloatSetString(v, text);
-  return v;
-}
-
-std::string hex(const BigFloat& x) {
-  std::string s = x.mantissa.size < 0 ? "-[" : "[";
-  char buf[16];
-  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
-    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
-    s += buf;
-  }
-  return s + "] e" + std::to_string(x.exponent);
-}
-
-// Equal values, compared without rounding.
-::testing::AssertionResult sameValue(const BigFloat& x, const BigFloat& y) {
-  PrecisionGuard wide(1000);
-  if (bigFloatCompare(x, y) == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << hex(x) << " differs from " << hex(y);
-}
+using namespace tessan_test;
 
 // |x - y| at most a unit in the last place of a sum formed at the working precision P
 // with a one-limb operand such as 1 or 2 (the addition keeps 32(P - 1) + 1 bits).
@@ -55,13 +35,6 @@ std::string hex(const BigFloat& x) {
   const std::int32_t top = std::max(bigFloatFloorLog2(x), bigFloatFloorLog2(y));
   if (bigFloatFloorLog2(d) <= top - 32 * (p - 1)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << hex(x) << " and " << hex(y) << " differ by more than the last place";
-}
-
-std::string digits(const BigFloat& x, std::int32_t n) {
-  char* s = bigFloatToDecimalString(x, n);
-  std::string out = s;
-  std::free(s);
-  return out;
 }
 
 TEST(Erf, Zero) {

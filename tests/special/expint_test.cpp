@@ -15,54 +15,17 @@
 #include "bigint/allocator.h"
 #include "special/euler_expint.h"
 #include "special/incomplete_gamma.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace {
 
-BigFloat num(const char* text) {
-  BigFloat v;
-  bigFloatSetString(v, text);
-  return v;
-}
-
-std::string digits(const BigFloat& x, std::int32_t n) {
-  char* s = bigFloatToDecimalString(x, n);
-  std::string out(s);
-  checkedFree(s);
-  return out;
-}
-
-std::string hex(const BigFloat& x) {
-  std::string s = x.mantissa.size < 0 ? "-[" : "[";
-  char buf[16];
-  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
-    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
-    s += buf;
-  }
-  return s + "] e" + std::to_string(x.exponent);
-}
-
-::testing::AssertionResult relativelyClose(const BigFloat& x, const BigFloat& y, std::int32_t bits) {
-  PrecisionGuard wide(workingLimbs + 40);
-  const BigFloat d = bigFloatAbs(x - y);
-  if (bigFloatIsZero(d)) return ::testing::AssertionSuccess();
-  if (!bigFloatIsZero(y) && bigFloatFloorLog2(d) < bigFloatFloorLog2(y) - bits) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << hex(x) << " and " << hex(y) << " differ by more than 2^-" << bits
-                                       << " relative";
-}
+using namespace tessan_test;
 
 bool identical(const BigFloat& a, const BigFloat& b) {
   return a.exponent == b.exponent && bigIntCompare(a.mantissa, b.mantissa) == 0;
 }
 
-class ExpIntTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = workingLimbs;
-    setWorkingLimbs(6);
-  }
-  void TearDown() override { setWorkingLimbs(saved_); }
-  std::int32_t saved_ = 0;
-};
+using ExpIntTest = FixedPrecisionFixture<6>;
 
 TEST_F(ExpIntTest, EulerAtStartUpPrecision) {
   EXPECT_EQ(digits(eulerGamma(), 16), "0.5772156649015329");

@@ -16,8 +16,11 @@
 #include "bigfloat/operators.h"
 #include "special/hypergeometric.h"
 #include "bigfloat/powers.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace {
+
+using namespace tessan_test;
 
 enum class HypKind { Kummer, Gauss };
 
@@ -32,22 +35,6 @@ struct Reference {
 const Reference kReferences[] = {
 #include "data/hypergeometric_reference.inc"
 };
-
-BigFloat num(const char* text) {
-  BigFloat v;
-  bigFloatSetString(v, text);
-  return v;
-}
-
-std::string hex(const BigFloat& x) {
-  std::string s = x.mantissa.size < 0 ? "-[" : "[";
-  char buf[16];
-  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
-    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
-    s += buf;
-  }
-  return s + "] e" + std::to_string(x.exponent);
-}
 
 // |got - exact| / |exact| as a double, computed at `limbs` + 4 limbs from the decimal
 // text of the exact value.

@@ -19,8 +19,12 @@
 #include "special/erf.h"
 #include "special/euler_expint.h"
 #include "special/hypergeometric.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace honesty {
+
+using tessan_test::digits;
+using tessan_test::num;
 
 enum class Fn { Erf, Erfc, Kummer, Gauss, ExpInt, IncBeta, Beta };
 
@@ -35,12 +39,6 @@ inline const char* name(Fn f) {
     case Fn::Beta: return "B";
   }
   return "?";
-}
-
-inline BigFloat num(const char* text) {
-  BigFloat v;
-  bigFloatSetString(v, text);
-  return v;
 }
 
 // The calculator's setting for d shown digits: trunc(d / 8 + 2) limbs, at least 4.
@@ -80,12 +78,7 @@ inline std::string call(Fn f, const char* const* args, int count) {
 }
 
 // The text the calculator shows: outputDigits significant digits.
-inline std::string shown(const BigFloat& x) {
-  char* s = bigFloatToDecimalString(x, outputDigits);
-  std::string out(s);
-  checkedFree(s);
-  return out;
-}
+inline std::string shown(const BigFloat& x) { return digits(x, outputDigits); }
 
 // Right to the d digits shown: |got - exact| <= 10^-(d + 1) |exact| (a tenth of a
 // unit of the last digit shown, relative to its leading digit), computed well above

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "bigfloat/bigfloat.h"
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/decimal_out.h"
+#include "bigfloat/operators.h"
 #include "bigint/allocator.h"
 #include "bigint/bigint.h"
 #include "tests/support/bigint_support.h"
@@ -154,6 +156,28 @@ class PrecisionFixture : public ::testing::Test {
   std::int32_t savedLimbs_ = 0;
   std::int32_t savedDigits_ = 0;
 };
+
+// A random positive number in [lo, hi) from `limbs` random limbs (about a quarter
+// of them all zeros, a quarter all ones), formed at the working precision.
+inline BigFloat randomIn(std::mt19937_64& rng, double lo, double hi, std::int32_t limbs) {
+  BigInt m;
+  m.size = limbs;
+  bigIntReserve(m);
+  for (std::int32_t i = 0; i < limbs; ++i) {
+    std::uint32_t w = static_cast<std::uint32_t>(rng());
+    switch (rng() % 4) {
+      case 0: w = 0; break;
+      case 1: w = 0xFFFFFFFFu; break;
+      default: break;
+    }
+    m.limbs[i] = w;
+  }
+  m.limbs[limbs - 1] |= 0x80000000u;
+  BigFloat u;
+  u.mantissa = m;
+  u.exponent = -32 * limbs;  // u in [1/2, 1)
+  return BigFloat(lo) + (BigFloat(hi) - BigFloat(lo)) * u;
+}
 
 // PrecisionFixture that starts every test at `Limbs` limbs.
 template <std::int32_t Limbs>
