@@ -61,23 +61,12 @@
 #include "special/hypergeometric.h"
 #include "special/incomplete_gamma.h"
 #include "special/ln_factorial.h"
+#include "tests/support/bigint_support.h"
+#include "tests/support/exact_support.h"
 
 namespace {
 
-std::string text(const BigInt& x) {
-  char* t = bigIntToString(x);
-  std::string s(t);
-  checkedFree(t);
-  return s;
-}
-
-std::string text(const Rational& x) {
-  char* t = nullptr;
-  rationalToString(t, x);
-  std::string s(t);
-  checkedFree(t);
-  return s;
-}
+using namespace tessan_test;
 
 TEST(OperatorSurface, BigInt) {
   BigInt x(7), y(-3);
