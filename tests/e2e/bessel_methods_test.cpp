@@ -139,6 +139,29 @@ const Script scripts[] = {
     REFUSAL("zero_y_order_too_large", "KxZeroBesselY", "-20000001", "1", "y is too large in absolute value!"),
     REFUSAL("zero_y_guess_too_large", "KxZeroBesselY", "0", kTwoTo1002, "x is too large in absolute value!"),
 
+    // Rows whose methods are accurate at the 16 digits shown keep their exact texts.
+    VALUE("pin_y1_30", "KxBesselY", "1", "30", "0.08442557066174723"),
+    VALUE("pin_y0_20", "KxBesselY", "0", "20", "0.06264059680938383"),
+    VALUE("pin_y1_80", "KxBesselY", "1", "80", "0.06939591378458805"),
+    VALUE("pin_y_fractional_20", "KxBesselY", "0.3", "20", "-0.01961717604976475"),
+    VALUE("pin_y_fractional_45", "KxBesselY", "2.5", "45", "0.0556428861732178"),
+    VALUE("pin_k0_20", "KxBesselK", "0", "20", "5.741237815336524e-10"),
+    VALUE("pin_k1_40", "KxBesselK", "1", "40", "8.497131954861039e-19"),
+    VALUE("pin_k3_7_5", "KxBesselK", "3", "7.5", "0.000435923303221925"),
+    VALUE("pin_k_fractional_12", "KxBesselK", "1.25", "12", "2.34291025916241e-6"),
+    VALUE("pin_k_fractional_30", "KxBesselK", "2.5", "30", "2.362498781104799e-14"),
+    VALUE("pin_k_fractional_50", "KxBesselK", "0.3", "50", "3.413208199536853e-23"),
+    VALUE("pin_j0_80", "KxBesselJ", "0", "80", "-0.06974216551221002"),
+    VALUE("pin_j_order_above_x", "KxBesselJ", "60", "50", "0.001048519599531418"),
+    VALUE("pin_i0_100", "KxBesselI", "0", "100", "1.073751707131074e42"),
+    VALUE("pin_i_fractional_20", "KxBesselI", "2.5", "20", "37112382.42860781"),
+    VALUE("pin_sj_50", "KxSphericalBesselj", "3", "50", "0.01981259459566375"),
+    VALUE("pin_sy_30", "KxSphericalBessely", "2", "30", "0.008418014693241498"),
+    VALUE("pin_si_30", "KxSphericalBesseli", "2", "30", "160890811755.1738"),
+    VALUE("pin_sk_20", "KxSphericalBesselk", "1", "20", "1.699767583020403e-10"),
+    VALUE("pin_zero_j2", "KxZeroBesselJ", "2", "5", "5.135622301840683"),
+    VALUE("pin_zero_y_fractional", "KxZeroBesselY", "1.5", "4", "2.798386045783887"),
+
     // At 100 digits the asymptotic series of J at x = 41 grows before it settles: the
     // value is kept and shown after the message; Y of a fractional order takes two such J.
     {"j_precision_message", "KxSetInternalPrecision 100\n" + call("KxBesselJ", "0", "41"),
