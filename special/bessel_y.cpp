@@ -1,6 +1,7 @@
 #include "special/bessel_y.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/decimal_out.h"
@@ -28,12 +29,21 @@ std::int64_t floorLog2Magnitude(const BigFloat& v) {
   return e < 0 ? -e : e;
 }
 
+bool logSeriesY(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t limbs, bool seriesJ,
+                std::int64_t& loss);
+bool largeArgumentY(BigFloat& result, const BigFloat& nu, const BigFloat& x);
+
 }  // namespace
 
 bool besselLogSeriesSum(BigFloat& sum, BigFloat& previous, BigFloat& t, BigFloat& hk, BigFloat& hnk, const BigFloat& w,
-                        const BigFloat& n, std::int32_t limit) {
+                        const BigFloat& n, std::int32_t limit, std::int64_t* largest) {
   for (std::int32_t k = 1;; ++k) {
-    sum = sum + ((hk + hnk) * t);
+    const BigFloat term = (hk + hnk) * t;
+    if (largest != nullptr && !bigFloatIsZero(term)) {
+      const std::int64_t e = bigFloatFloorLog2Wide(term);
+      if (e > *largest) *largest = e;
+    }
+    sum = sum + term;
     if (sum == previous) return true;
     if (k > limit) return false;
     previous = sum;
@@ -56,18 +66,27 @@ std::int32_t besselLogSeriesTermLimit(const BigFloat& x, std::int32_t limbs) {
   return static_cast<std::int32_t>(bound);
 }
 
-// Method: the logarithmic series at one guard limb. Its terms grow to about e^x before
-// they fall, so for large x the sum cancels and the result keeps about 32g - 1.45x
-// bits; no further guard is added (the series is the only method for integer orders).
-bool besselYIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
-  if (x.mantissa.size <= 0) return false;
-  const std::int32_t m = workingLimbs;
-  PrecisionGuard guard(besselGuardLimbs(m));
+namespace {
+
+// The logarithmic series at `limbs`, J from besselJ or, with seriesJ, from its power
+// series at the same precision; loss = log2 of its largest part over the result.
+// Its terms grow to about e^x before they fall, so for large x the sum cancels and the
+// result keeps about 32 limbs - 1.45x bits.
+bool logSeriesY(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t limbs, bool seriesJ,
+                std::int64_t& loss) {
+  PrecisionGuard guard(limbs);
   const BigFloat X = x;
   const BigFloat N(n);
 
   BigFloat J;
-  bool flag = besselJ(J, N, X);
+  bool flag = true;
+  if (seriesJ) {
+    std::int64_t lossJ = 0;
+    besselJSeries(J, N, X, lossJ);
+  } else {
+    flag = besselJ(J, N, X);
+  }
+  const bool tiny = bigFloatFloorLog2Wide(X) < -(std::int64_t{1} << 29);
   const BigFloat half = X / 2.0;
   const BigFloat A = (2.0 * J) * (bigFloatLnValue(half) + eulerGamma());
 
@@ -77,7 +96,7 @@ bool besselYIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
     BigFloat t;
     if (!bigFloatPow(t, half, -N)) return false;
     t = t * factorialValue(N - 1.0);
-    const BigFloat w = half * half;
+    const BigFloat w = tiny ? BigFloat(0) : half * half;
     for (std::int32_t j = 1;; ++j) {
       F = F + t;
       if (j == n) break;
@@ -94,12 +113,104 @@ bool besselYIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
   BigFloat t;
   if (!bigFloatPow(t, half, N)) return false;
   t = -(t / factorialValue(N));
-  const BigFloat w = -(half * half);
+  // Where (x/2)^2 would leave the exponent range, every term after the first lies far
+  // below any precision.
+  const BigFloat w = tiny ? BigFloat(0) : -(half * half);
   BigFloat d;
   BigFloat previous(1);
   const std::int32_t limit = besselLogSeriesTermLimit(X, workingLimbs);
-  if (!besselLogSeriesSum(d, previous, t, Hk, Hnk, w, N, limit)) flag = false;
+  std::int64_t largest = -(std::int64_t{1} << 40);
+  if (!besselLogSeriesSum(d, previous, t, Hk, Hnk, w, N, limit, &largest)) flag = false;
   const BigFloat value = ((A - F) + d) / bigFloatPiValue();
+  for (const BigFloat* part : {static_cast<const BigFloat*>(&A), static_cast<const BigFloat*>(&F)})
+    if (!bigFloatIsZero(*part) && bigFloatFloorLog2Wide(*part) > largest) largest = bigFloatFloorLog2Wide(*part);
+  loss =
+      bigFloatIsZero(value) ? 32 * static_cast<std::int64_t>(workingLimbs) : largest - bigFloatFloorLog2Wide(value) + 2;
+  bigFloatAssign(result, value);
+  return flag;
+}
+
+// Hankel's form Y_nu(x) = sqrt(2 / (pi x)) (P sin chi + Q cos chi), at the precision in
+// force; the AND of the flags of P and Q.
+bool largeArgumentY(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
+  BigFloat c, s, P, Q;
+  besselHankelPhase(c, s, nu, x);
+  bool flag = hankelP(P, nu, x);
+  const bool flagQ = hankelQ(Q, nu, x);
+  flag = flag && flagQ;
+  result = bigFloatSqrtValue(2.0 / (x * bigFloatPiValue())) * ((P * s) + (Q * c));
+  return flag;
+}
+
+// Y_n(x) from Y_0 and Y_1 in Hankel's form and the upward recurrence
+// Y_(k+1) = (2k/x) Y_k - Y_(k-1), stable (Y is the dominant solution), at `limbs` plus
+// the growth of the recurrence as for J.
+bool hankelY(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t limbs) {
+  const std::int64_t root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+  PrecisionGuard guard(static_cast<std::int32_t>(limbs + root / 32));
+  BigFloat a, b;
+  bool flag = largeArgumentY(a, BigFloat(0), x);
+  if (n == 0) {
+    bigFloatAssign(result, a);
+    return flag;
+  }
+  const bool flagB = largeArgumentY(b, BigFloat(1), x);
+  flag = flag && flagB;
+  for (std::int32_t k = 1; k < n; ++k) {
+    BigFloat c = (((2.0 * BigFloat(k)) * b) / x) - a;
+    a = b;
+    b = c;
+  }
+  bigFloatAssign(result, b);
+  return flag;
+}
+
+}  // namespace
+
+// Method: the logarithmic series at one guard limb (the Part's bits) where its
+// cancellation, measured as the largest term over the result, leaves the digits shown
+// right. Its terms grow to about e^x, so beyond that: Hankel's form with the upward
+// recurrence where P and Q settle at the guard precision (2 log2(e) x past 32g + 40
+// bits), or at fewer limbs that still hold the digits shown; below, the series again
+// with the lost bits added as limbs and J from its power series at that precision.
+bool besselYIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
+  if (x.mantissa.size <= 0) return false;
+  const std::int32_t m = workingLimbs;
+  const std::int32_t g = besselGuardLimbs(m);
+  const BigFloat X = x;
+  double xd = 0;
+  const bool moderate = bigFloatLog2Estimate(X) < 40.0 && bigFloatToDouble(xd, X);
+  const double settleBits = moderate ? 2.0 * 1.4426950408889634 * xd : 1e30;
+  // The series loses about log2(e) x bits while n stays below x.
+  const bool trySeries = moderate && (xd * 1.4426950408889634 <= besselSpareBits(g, m) + 64.0 || n > xd);
+  BigFloat value;
+  bool flag = true;
+  if (trySeries) {
+    std::int64_t loss = 0;
+    flag = logSeriesY(value, n, X, g, false, loss);
+    if (besselLossLimbs(loss, g, m) == 0) {
+      bigFloatAssign(result, value);
+      return flag;
+    }
+  }
+  if (settleBits > 32.0 * g + 40.0) {
+    flag = hankelY(value, n, X, g);
+  } else if (settleBits > besselShownBits(m) + 72.0) {
+    flag = hankelY(value, n, X, static_cast<std::int32_t>((settleBits - 40.0) / 32.0));
+  } else {
+    std::int64_t loss = static_cast<std::int64_t>(xd * 1.4426950408889634) + 8;
+    std::int32_t L = g + besselLossLimbs(loss, g, m);
+    for (;;) {
+      flag = logSeriesY(value, n, X, L, true, loss);
+      const std::int32_t more = besselLossLimbs(loss, L, m);
+      if (more == 0) break;
+      if (L + more - g > besselGuardBudget) {
+        flag = false;
+        break;
+      }
+      L += more;
+    }
+  }
   bigFloatAssign(result, value);
   return flag;
 }

@@ -28,8 +28,9 @@ std::int32_t besselLogSeriesTermLimit(const BigFloat& x, std::int32_t limbs);
 // when that leaves sum equal to `previous` (which is then set to each sum before the
 // next term), with H_k += 1/k, H_(n+k) += 1/(n+k) and t = t w / (k (n+k)) between
 // terms, all at the working precision. False when more than `limit` terms were needed.
+// With `largest`, *largest is raised to floor(log2) of every term added.
 bool besselLogSeriesSum(BigFloat& sum, BigFloat& previous, BigFloat& t, BigFloat& hk, BigFloat& hnk, const BigFloat& w,
-                        const BigFloat& n, std::int32_t limit);
+                        const BigFloat& n, std::int32_t limit, std::int64_t* largest = nullptr);
 
 // result = Y_nu(x). An integer order n is computed as Y_|n| with the sign (-1)^n
 // (Y_-n = (-1)^n Y_n); any other order by besselYNonIntegerOrder. When the routine

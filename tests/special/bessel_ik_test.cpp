@@ -207,12 +207,18 @@ TEST_F(BesselIKTest, RefusedInputs) {
   EXPECT_EQ(workingLimbs, 5);
 }
 
-// The logarithmic series of K_n ends with false at its term limit at huge arguments.
-TEST_F(BesselIKTest, LogarithmicSeriesTermLimit) {
+// At huge arguments K_n comes from its large-argument form, not the logarithmic series:
+// K_0(1e9) = sqrt(pi / 2e9) e^-1e9 (1 - 1/8e9 + ...), true.
+TEST_F(BesselIKTest, LargeArgumentsLeaveTheLogarithmicSeries) {
   workingLimbs = 4;
   BigFloat k;
-  EXPECT_FALSE(besselK(k, BigFloat(0), num("1e9")));
+  EXPECT_TRUE(besselK(k, BigFloat(0), num("1e9")));
   EXPECT_EQ(workingLimbs, 4);
+  const BigFloat x = num("1e9");
+  const BigFloat lead = bigFloatSqrtValue(bigFloatPiValue() / (2.0 * x)) * bigFloatExpValue(-x);
+  double ratio = 0;
+  bigFloatToDouble(ratio, k / lead);
+  EXPECT_NEAR(ratio, 1.0 - 1.0 / 8e9, 1e-15);
 }
 
 TEST_F(BesselIKTest, ResultMayBeAnOperand) {
