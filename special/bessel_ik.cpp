@@ -229,7 +229,7 @@ bool besselKNonIntegerOrder(BigFloat& result, const BigFloat& nu, const BigFloat
   if (NU < 2.0) {
     BigFloat p;
     if (small) {
-      besselKFromI(p, NU, X);
+      flag = besselKFromI(p, NU, X);
     } else {
       flag = besselKLargeArgument(p, NU, X);
     }
@@ -244,8 +244,9 @@ bool besselKNonIntegerOrder(BigFloat& result, const BigFloat& nu, const BigFloat
   BigFloat p = NU - BigFloat(n - 1);
   BigFloat a, b;
   if (small) {
-    besselKFromI(a, p - 1.0, X);
-    besselKFromI(b, p, X);
+    flag = besselKFromI(a, p - 1.0, X);
+    const bool flagB = besselKFromI(b, p, X);
+    flag = flag && flagB;
   } else {
     flag = besselKLargeArgument(a, p - 1.0, X);
     const bool flagB = besselKLargeArgument(b, p, X);
@@ -290,8 +291,12 @@ bool besselKFromI(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
     value = ((pi / 2.0) * difference) / bigFloatSinValue(NU * pi);
     std::int64_t top = bigFloatIsZero(A) ? 0 : bigFloatFloorLog2Wide(A);
     if (!bigFloatIsZero(B) && bigFloatFloorLog2Wide(B) > top) top = bigFloatFloorLog2Wide(B);
-    const std::int64_t loss =
-        bigFloatIsZero(difference) ? 32 * static_cast<std::int64_t>(L) : top - bigFloatFloorLog2Wide(difference) + 2;
+    std::int64_t loss = 0;  // both values exactly 0 (x = 0) cancel nothing
+    if (!bigFloatIsZero(difference)) {
+      loss = top - bigFloatFloorLog2Wide(difference) + 2;
+    } else if (!bigFloatIsZero(A)) {
+      loss = 32 * static_cast<std::int64_t>(L);
+    }
     std::int32_t more = besselLossLimbs(loss, L, m);
     if (more == 0) break;
     if (loss >= 32 * static_cast<std::int64_t>(L) - 64 && more < L) more = L;

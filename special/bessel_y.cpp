@@ -241,12 +241,36 @@ bool besselYNonIntegerOrder(BigFloat& result, const BigFloat& nu, const BigFloat
     if (k % 2 != 0) a = -a;
     if (NU < 0.0) a = -a;
   } else {
-    BigFloat b, c;
-    flag = besselJ(b, NU, X);
-    const bool flag2 = besselJ(c, -NU, X);
-    flag = flag && flag2;
-    const BigFloat s = NU * bigFloatPiValue();
-    a = ((b * bigFloatCosValue(s)) - c) / bigFloatSinValue(s);
+    // Near a zero of Y the difference cancels: it is measured, and taken again with the
+    // cancelled bits added as limbs where the digits shown would not survive it.
+    const std::int32_t L0 = workingLimbs;
+    for (std::int32_t L = L0;;) {
+      workingLimbs = L;
+      BigFloat b, c;
+      flag = besselJ(b, NU, X);
+      const bool flag2 = besselJ(c, -NU, X);
+      flag = flag && flag2;
+      const BigFloat s = NU * bigFloatPiValue();
+      const BigFloat first = b * bigFloatCosValue(s);
+      const BigFloat difference = first - c;
+      a = difference / bigFloatSinValue(s);
+      std::int64_t top = bigFloatIsZero(first) ? 0 : bigFloatFloorLog2Wide(first);
+      if (!bigFloatIsZero(c) && bigFloatFloorLog2Wide(c) > top) top = bigFloatFloorLog2Wide(c);
+      std::int64_t loss = 0;  // both values exactly 0 (x = 0) cancel nothing
+      if (!bigFloatIsZero(difference)) {
+        loss = top - bigFloatFloorLog2Wide(difference) + 2;
+      } else if (!bigFloatIsZero(c)) {
+        loss = 32 * static_cast<std::int64_t>(L);
+      }
+      std::int32_t more = besselLossLimbs(loss, L, m);
+      if (more == 0) break;
+      if (loss >= 32 * static_cast<std::int64_t>(L) - 64 && more < L) more = L;
+      if (L + more - L0 > besselGuardBudget) {
+        flag = false;
+        break;
+      }
+      L += more;
+    }
   }
   bigFloatAssign(result, a);
   return flag;
