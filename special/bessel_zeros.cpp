@@ -4,6 +4,7 @@
 
 #include "special/bessel_j.h"
 #include "special/bessel_y.h"
+#include "bigfloat/integer_parts.h"
 
 namespace {
 
@@ -12,26 +13,25 @@ using BesselFunction = bool (*)(BigFloat&, const BigFloat&, const BigFloat&);
 // The corrections made before the search gives up.
 constexpr std::int32_t kMaxCorrections = 100;
 
-// Newton's method on F_nu from guess, at m + 1 limbs.
+// Newton's method on F_nu from guess, at m + 1 limbs. A correction is the last one when
+// it is below 2^-(besselShownBits(m) + 4) of the corrected x and both values of F came
+// with a true flag: Newton's method then has the zero to the square of that, far below
+// the digits shown. An absolute test on |F| would accept any x where F is merely small
+// (J_100 near 1), and a rounded value of F below the rounding level of x proves nothing.
 bool newtonZero(BesselFunction bessel, BigFloat& result, const BigFloat& nu, const BigFloat& guess) {
-  static BigFloat tol, ten, x, nu1, f, f1, d, step;
+  static BigFloat x, nu1, f, f1, d, step, bound;
   static const BigFloat zero;
   // A guess <= 0 lies outside the domain that the derivative formula and the Bessel
   // routines serve.
   if (bigFloatCompare(guess, zero) <= 0) return false;
-  PrecisionGuard guard(workingLimbs + 1);
-  // tol = 10^-d, the power formed at m + 1 limbs
-  if (ten.mantissa.size == 0) ten = BigFloat(10);
-  bigFloatPowInt(tol, ten, -outputDigits);
+  const std::int32_t m = workingLimbs;
+  const std::int64_t shown = besselShownBits(m) + 4;
+  PrecisionGuard guard(m + 1);
   bigFloatAssignGrow(x, guess);
   bigFloatAdd(nu1, nu, BigFloat(1));
   for (std::int32_t count = 0;;) {
-    bessel(f, nu, x);  // its precision flag is not used
-    if (bigFloatCompareAbs(f, tol) < 0) {
-      bigFloatAssign(result, x);
-      return true;
-    }
-    bessel(f1, nu1, x);
+    const bool flag = bessel(f, nu, x);
+    const bool flag1 = bessel(f1, nu1, x);
     // d = ((f nu) / x) - f1, x > 0
     bigFloatMul(d, f, nu);
     bigFloatDiv(d, d, x);
@@ -40,7 +40,16 @@ bool newtonZero(BesselFunction bessel, BigFloat& result, const BigFloat& nu, con
     bigFloatDiv(step, f, d);
     bigFloatSub(x, x, step);
     ++count;
-    if (count > kMaxCorrections || bigFloatCompare(x, zero) <= 0) {
+    if (bigFloatCompare(x, zero) <= 0) {
+      bigFloatAssign(result, x);
+      return false;
+    }
+    const bool small = bigFloatIsZero(step) || bigFloatFloorLog2Wide(step) < bigFloatFloorLog2Wide(x) - shown;
+    if (small && flag && flag1) {
+      bigFloatAssign(result, x);
+      return true;
+    }
+    if (count > kMaxCorrections) {
       bigFloatAssign(result, x);
       return false;
     }
