@@ -206,6 +206,45 @@ bool besselJLargeArgument(BigFloat& result, const BigFloat& nu, const BigFloat& 
   return flag;
 }
 
+bool besselResultRepresentable(BesselKind kind, const BigFloat& nu, const BigFloat& x, bool spherical) {
+  if (bigFloatIsZero(x)) return true;
+  constexpr double kLimit = 2147483648.0 - 16777216.0;  // 2^31 - 2^24
+  constexpr double kLog2E = 1.4426950408889634;
+  const double lx = bigFloatLog2Estimate(x);
+  double v = 0;
+  if (!bigFloatIsZero(nu)) {
+    if (bigFloatLog2Estimate(nu) > 40.0) return false;
+    bigFloatToDouble(v, nu);
+  }
+  const double a = std::fabs(v);
+  // the leading power of the series, (x/2)^a
+  const double power = a * (lx - 1.0);
+  if (lx < 6.0 && std::fabs(power) > kLimit) return false;
+  double size = 0;  // log2 |F|
+  const bool first = kind == BesselKind::J || kind == BesselKind::I;
+  const double xd = lx < 40.0 ? std::exp2(lx) : 1e12;
+  if (kind == BesselKind::I || kind == BesselKind::K) {
+    if (xd > a * a + 1.0 && xd > 1.0) {
+      const double e = (kind == BesselKind::I ? xd : -xd) * kLog2E;
+      size = e - 0.5 * (lx + 2.651496129472319);  // log2(2 pi)
+      if (std::fabs(size) > kLimit || std::fabs(e) > kLimit) return false;
+    }
+  }
+  if (lx < 0.0 || xd * xd < a + 1.0) {
+    if (first) {
+      // (x/2)^nu / Gamma(nu + 1); a negative non-integer order grows like (x/2)^-|nu|
+      size = v * (lx - 1.0) - std::lgamma(v + 1.0) * kLog2E;
+    } else if (a == 0.0) {
+      size = std::log2(std::fabs(lx) + 2.0);
+    } else {
+      size = a * (1.0 - lx) + std::lgamma(a) * kLog2E;
+    }
+    if (std::fabs(size) > kLimit) return false;
+  }
+  if (spherical && std::fabs(size - 0.5 * lx) > kLimit) return false;
+  return true;
+}
+
 std::int64_t besselShownBits(std::int32_t m) {
   // 32 m bits hold 32 m log10(2) digits; 3.3219... bits a digit.
   double digits = outputDigits;

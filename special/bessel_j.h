@@ -44,6 +44,18 @@ std::int32_t besselLossLimbs(std::int64_t loss, std::int32_t limbs, std::int32_t
 // more bits (x and nu are exact), and the reduced phase rounded back.
 void besselHankelPhase(BigFloat& cosChi, BigFloat& sinChi, const BigFloat& nu, const BigFloat& x);
 
+// ---- exponent range ------------------------------------------------------------------------
+
+enum class BesselKind { J, Y, I, K };
+
+// Whether F_nu(x) (x != 0), and the leading power (x/2)^+-nu that its series forms, lie
+// inside the exponent range with 2^24 to spare, judged in doubles from the leading
+// forms: (x/2)^nu / Gamma(nu + 1) for J and I and -Gamma(nu) (2/x)^nu / pi for Y and K
+// where x is small, e^+-x / sqrt(2 pi x) for I and K where it is large. `spherical`
+// adds the factor sqrt(pi / (2x)) of the spherical functions. False: the value cannot
+// be shown, and the calculator refuses the argument.
+bool besselResultRepresentable(BesselKind kind, const BigFloat& nu, const BigFloat& x, bool spherical);
+
 // ---- asymptotic series (x > 0), at the precision in force ------------------------------
 //
 // mu = (4 nu) nu, a_k(nu) = (mu - 1)(mu - 9)...(mu - (2k - 1)^2) / (k! 8^k). The sum
