@@ -216,6 +216,7 @@ bool besselResultRepresentable(BesselKind kind, const BigFloat& nu, const BigFlo
     if (bigFloatLog2Estimate(nu) > 40.0) return false;
     bigFloatToDouble(v, nu);
   }
+  if (v < 0.0 && v == std::floor(v)) v = -v;  // F_-n = +-F_n
   const double a = std::fabs(v);
   // the leading power of the series, (x/2)^a
   const double power = a * (lx - 1.0);
