@@ -183,7 +183,9 @@ bool besselKIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
   const std::int32_t m = workingLimbs;
   const std::int32_t g = besselGuardLimbs(m) + 1;
   double xd = 0;
-  const bool moderate = bigFloatLog2Estimate(X) < 40.0 && bigFloatToDouble(xd, X);
+  const double lx = bigFloatLog2Estimate(X);
+  const bool moderate = lx < 40.0;
+  if (moderate && lx > -1000.0) bigFloatToDouble(xd, X);  // else 0 will do
   const double settleBits = moderate ? kTwoLog2E * xd : 1e30;
   BigFloat value;
   bool flag = true;

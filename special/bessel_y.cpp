@@ -179,10 +179,15 @@ bool besselYIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
   const std::int32_t g = besselGuardLimbs(m);
   const BigFloat X = x;
   double xd = 0;
-  const bool moderate = bigFloatLog2Estimate(X) < 40.0 && bigFloatToDouble(xd, X);
+  const double lx = bigFloatLog2Estimate(X);
+  const bool moderate = lx < 40.0;
+  if (moderate && lx > -1000.0) bigFloatToDouble(xd, X);  // else 0 will do
   const double settleBits = moderate ? 2.0 * 1.4426950408889634 * xd : 1e30;
   // The series loses about log2(e) x bits while n stays below x.
-  const bool trySeries = moderate && (xd * 1.4426950408889634 <= besselSpareBits(g, m) + 64.0 || n > xd);
+  // From x = 40 on the series takes J_n from P and Q, which hold about 2 log2(e) x
+  // bits; where that falls short of the digits shown the series is no answer either.
+  const bool jShort = xd >= besselJSeriesLimit && settleBits < static_cast<double>(besselShownBits(m) + 16);
+  const bool trySeries = moderate && !jShort && (xd * 1.4426950408889634 <= besselSpareBits(g, m) + 64.0 || n > xd);
   BigFloat value;
   bool flag = true;
   if (trySeries) {
