@@ -159,12 +159,13 @@ bool asymptoticK(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32
   }
   const bool flagB = besselKLargeArgument(b, BigFloat(1), x);
   flag = flag && flagB;
+  BesselRecurrence r(b, a);
+  BigFloat order(std::int32_t{1});
   for (std::int32_t k = 1; k < n; ++k) {
-    BigFloat c = (((2.0 * BigFloat(k)) * b) / x) + a;
-    a = b;
-    b = c;
+    r.step(order, x, true);
+    bigFloatAddDouble(order, order, 1.0);
   }
-  bigFloatAssign(result, b);
+  bigFloatAssign(result, r.b());
   return flag;
 }
 
@@ -254,14 +255,12 @@ bool besselKNonIntegerOrder(BigFloat& result, const BigFloat& nu, const BigFloat
     const bool flagB = besselKLargeArgument(b, p, X);
     flag = flag && flagB;
   }
-  BigFloat c;
+  BesselRecurrence r(b, a);
   for (std::int32_t i = 0; i < n - 1; ++i) {
-    c = (((2.0 * p) * b) / X) + a;
-    a = b;
-    b = c;
-    p = p + 1.0;
+    r.step(p, X, true);
+    bigFloatAddDouble(p, p, 1.0);
   }
-  bigFloatAssign(result, c);
+  bigFloatAssign(result, r.b());
   return flag;
 }
 

@@ -246,6 +246,25 @@ bool besselResultRepresentable(BesselKind kind, const BigFloat& nu, const BigFlo
   return true;
 }
 
+BesselRecurrence::BesselRecurrence(const BigFloat& b, const BigFloat& c) {
+  bigFloatAssign(value_[0], b);
+  bigFloatAssign(value_[1], c);
+}
+
+void BesselRecurrence::step(const BigFloat& a, const BigFloat& x, bool plus) {
+  BigFloat& next = value_[(first_ + 2) % 3];
+  doubleMulBigFloat(scratch_, 2.0, a);
+  bigFloatMul(scratch_, scratch_, b());
+  bigFloatDiv(scratch_, scratch_, x);
+  if (plus) {
+    bigFloatAdd(next, scratch_, c());
+  } else {
+    bigFloatSub(next, scratch_, c());
+  }
+  // the new value becomes b, the old b becomes c
+  first_ = (first_ + 2) % 3;
+}
+
 std::int64_t besselShownBits(std::int32_t m) {
   // 32 m bits hold 32 m log10(2) digits; 3.3219... bits a digit.
   double digits = outputDigits;
@@ -328,13 +347,12 @@ bool largeArgumentBranch(BigFloat& e, const BigFloat& v, const BigFloat& X, std:
     flag = besselJLargeArgument(c, a, X);
     const bool flagB = besselJLargeArgument(b, a + 1.0, X);
     flag = flag && flagB;
+    BesselRecurrence r(c, b);  // r.b() = J_a, r.c() = J_(a+1)
     for (std::int64_t i = 0; i < steps; ++i) {
-      BigFloat d = (((2.0 * a) * c) / X) - b;
-      b = c;
-      c = d;
-      a = a - 1.0;
+      r.step(a, X, false);
+      bigFloatSubDouble(a, a, 1.0);
     }
-    e = c;
+    e = r.b();
     return flag;
   }
   BigFloat a = v - BigFloat(n);
@@ -344,14 +362,13 @@ bool largeArgumentBranch(BigFloat& e, const BigFloat& v, const BigFloat& X, std:
   flag = besselJLargeArgument(c, a, X);
   const bool flagB = besselJLargeArgument(b, a + 1.0, X);
   flag = flag && flagB;
+  BesselRecurrence r(b, c);
   for (std::int32_t i = 0; i < n - 1; ++i) {
-    a = a + 1.0;
-    BigFloat d = (((2.0 * a) * b) / X) - c;
-    c = b;
-    b = d;
+    bigFloatAddDouble(a, a, 1.0);
+    r.step(a, X, false);
   }
-  e = b;
-  if (below != nullptr) *below = c;
+  e = r.b();
+  if (below != nullptr) *below = r.c();
   return flag;
 }
 

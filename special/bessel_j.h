@@ -44,6 +44,25 @@ std::int32_t besselLossLimbs(std::int64_t loss, std::int32_t limbs, std::int32_t
 // more bits (x and nu are exact), and the reduced phase rounded back.
 void besselHankelPhase(BigFloat& cosChi, BigFloat& sinChi, const BigFloat& nu, const BigFloat& x);
 
+// ---- three-term recurrence ------------------------------------------------------------------
+//
+// Two neighbouring values b (the order reached) and c (the one before it), and a step
+// that forms next = (((2 * a) * b) / x) - c, or + c, rounded step by step exactly as
+// written, makes next the new b and b the new c. The three values live in buffers that
+// are reused, so a long recurrence allocates nothing.
+class BesselRecurrence {
+ public:
+  BesselRecurrence(const BigFloat& b, const BigFloat& c);
+  void step(const BigFloat& a, const BigFloat& x, bool plus);
+  const BigFloat& b() const { return value_[first_]; }
+  const BigFloat& c() const { return value_[(first_ + 1) % 3]; }
+
+ private:
+  BigFloat value_[3];
+  BigFloat scratch_;
+  int first_ = 0;
+};
+
 // ---- exponent range ------------------------------------------------------------------------
 
 enum class BesselKind { J, Y, I, K };

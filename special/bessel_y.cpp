@@ -156,12 +156,13 @@ bool hankelY(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t l
   }
   const bool flagB = largeArgumentY(b, BigFloat(1), x);
   flag = flag && flagB;
+  BesselRecurrence r(b, a);
+  BigFloat order(std::int32_t{1});
   for (std::int32_t k = 1; k < n; ++k) {
-    BigFloat c = (((2.0 * BigFloat(k)) * b) / x) - a;
-    a = b;
-    b = c;
+    r.step(order, x, false);
+    bigFloatAddDouble(order, order, 1.0);
   }
-  bigFloatAssign(result, b);
+  bigFloatAssign(result, r.b());
   return flag;
 }
 
