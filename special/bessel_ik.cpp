@@ -163,7 +163,7 @@ bool asymptoticK(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32
   BigFloat order(std::int32_t{1});
   for (std::int32_t k = 1; k < n; ++k) {
     r.step(order, x, true);
-    bigFloatAddDouble(order, order, 1.0);
+    bigFloatAdd(order, order, besselDoubleConstant(1.0));
   }
   bigFloatAssign(result, r.b());
   return flag;
@@ -258,7 +258,7 @@ bool besselKNonIntegerOrder(BigFloat& result, const BigFloat& nu, const BigFloat
   BesselRecurrence r(b, a);
   for (std::int32_t i = 0; i < n - 1; ++i) {
     r.step(p, X, true);
-    bigFloatAddDouble(p, p, 1.0);
+    bigFloatAdd(p, p, besselDoubleConstant(1.0));
   }
   bigFloatAssign(result, r.b());
   return flag;

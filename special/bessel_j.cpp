@@ -251,9 +251,16 @@ BesselRecurrence::BesselRecurrence(const BigFloat& b, const BigFloat& c) {
   bigFloatAssign(value_[1], c);
 }
 
+const BigFloat& besselDoubleConstant(double d) {
+  // the same value that the operators with a double operand form on every call
+  static const BigFloat one(1.0), two(2.0);
+  if (d == 1.0) return one;
+  return two;
+}
+
 void BesselRecurrence::step(const BigFloat& a, const BigFloat& x, bool plus) {
   BigFloat& next = value_[(first_ + 2) % 3];
-  doubleMulBigFloat(scratch_, 2.0, a);
+  bigFloatMul(scratch_, besselDoubleConstant(2.0), a);
   bigFloatMul(scratch_, scratch_, b());
   bigFloatDiv(scratch_, scratch_, x);
   if (plus) {
@@ -350,7 +357,7 @@ bool largeArgumentBranch(BigFloat& e, const BigFloat& v, const BigFloat& X, std:
     BesselRecurrence r(c, b);  // r.b() = J_a, r.c() = J_(a+1)
     for (std::int64_t i = 0; i < steps; ++i) {
       r.step(a, X, false);
-      bigFloatSubDouble(a, a, 1.0);
+      bigFloatSub(a, a, besselDoubleConstant(1.0));
     }
     e = r.b();
     return flag;
@@ -364,7 +371,7 @@ bool largeArgumentBranch(BigFloat& e, const BigFloat& v, const BigFloat& X, std:
   flag = flag && flagB;
   BesselRecurrence r(b, c);
   for (std::int32_t i = 0; i < n - 1; ++i) {
-    bigFloatAddDouble(a, a, 1.0);
+    bigFloatAdd(a, a, besselDoubleConstant(1.0));
     r.step(a, X, false);
   }
   e = r.b();

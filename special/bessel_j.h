@@ -50,6 +50,10 @@ void besselHankelPhase(BigFloat& cosChi, BigFloat& sinChi, const BigFloat& nu, c
 // that forms next = (((2 * a) * b) / x) - c, or + c, rounded step by step exactly as
 // written, makes next the new b and b the new c. The three values live in buffers that
 // are reused, so a long recurrence allocates nothing.
+// BigFloat(d) for d = 1 or 2, built once: operands with the bits that the operators
+// taking a double form from d through its decimal text on every call.
+const BigFloat& besselDoubleConstant(double d);
+
 class BesselRecurrence {
  public:
   BesselRecurrence(const BigFloat& b, const BigFloat& c);

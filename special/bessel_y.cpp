@@ -160,7 +160,7 @@ bool hankelY(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t l
   BigFloat order(std::int32_t{1});
   for (std::int32_t k = 1; k < n; ++k) {
     r.step(order, x, false);
-    bigFloatAddDouble(order, order, 1.0);
+    bigFloatAdd(order, order, besselDoubleConstant(1.0));
   }
   bigFloatAssign(result, r.b());
   return flag;
