@@ -45,7 +45,8 @@ bool largeArgumentI(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
 
 // Method: the power series up to T = 16m + 5|nu|, where its terms, which grow to about
 // e^x, all have one sign and lose nothing to cancellation; beyond T the asymptotic
-// series, whose smallest term near e^(-2x) lies below the rounding level there.
+// series, whose smallest term near e^(-2x) lies below the rounding level there unless
+// the order is large, when the power series takes over again up to x = 2^16.
 bool besselI(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
   std::int32_t n = 0;
   const bool integerOrder = bigFloatToIntExact(n, nu);
@@ -62,9 +63,32 @@ bool besselI(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
   BigFloat value;
   bool flag = true;
   if (X <= T) {
-    besselISeries(value, NU, X);
+    // For a negative order the terms before k = |nu| alternate in sign: where their
+    // cancellation would reach the digits shown, the series is run again with as many
+    // more limbs (false past the budget).
+    std::int64_t loss = 0;
+    besselISeries(value, NU, X, loss);
+    for (std::int32_t L = workingLimbs;;) {
+      std::int32_t more = besselLossLimbs(loss, L, m);
+      if (more == 0) break;
+      if (loss >= 32 * static_cast<std::int64_t>(L) - 64 && more < L) more = L;
+      if (L + more - besselGuardLimbs(m) > besselGuardBudget) {
+        flag = false;
+        break;
+      }
+      L += more;
+      workingLimbs = L;
+      besselISeries(value, NU, X, loss);
+    }
   } else {
     flag = largeArgumentI(value, NU, X);
+    // Beyond T the asymptotic series can only grow before it settles when nu^2 is large
+    // against x, and its sum is then far off; the power series, whose terms share one
+    // sign, is right at any x and affordable up to x = 2^16.
+    if (!flag && X <= 65536.0) {
+      besselISeries(value, NU, X);
+      flag = true;
+    }
   }
   if (negate) value = -value;
   bigFloatAssign(result, value);

@@ -272,6 +272,14 @@ void BesselRecurrence::step(const BigFloat& a, const BigFloat& x, bool plus) {
   first_ = (first_ + 2) % 3;
 }
 
+namespace {
+bool absoluteAccuracy = false;
+}  // namespace
+
+BesselAbsoluteAccuracy::BesselAbsoluteAccuracy() : saved_(absoluteAccuracy) { absoluteAccuracy = true; }
+BesselAbsoluteAccuracy::~BesselAbsoluteAccuracy() { absoluteAccuracy = saved_; }
+bool BesselAbsoluteAccuracy::active() { return absoluteAccuracy; }
+
 std::int64_t besselShownBits(std::int32_t m) {
   // 32 m bits hold 32 m log10(2) digits; 3.3219... bits a digit.
   double digits = outputDigits;
@@ -335,6 +343,10 @@ void besselJSeries(BigFloat& result, const BigFloat& nu, const BigFloat& x, std:
 
 void besselISeries(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
   std::int64_t loss = 0;
+  ascendingSeries(result, nu, x, false, loss);
+}
+
+void besselISeries(BigFloat& result, const BigFloat& nu, const BigFloat& x, std::int64_t& loss) {
   ascendingSeries(result, nu, x, false, loss);
 }
 
@@ -464,9 +476,19 @@ bool guardedSeries(BigFloat& e, const BigFloat& v, const BigFloat& X, std::int32
   }
 }
 
+// Whether P and Q at x >= 40, whose smallest terms lie near e^-2x, fall short of the
+// digits shown at m.
+bool hankelFallsShort(const BigFloat& X, std::int32_t m) {
+  if (bigFloatLog2Estimate(X) > 20.0) return false;
+  double xd = 0;
+  bigFloatToDouble(xd, X);
+  return 2.0 * 1.4426950408889634 * xd < static_cast<double>(besselShownBits(m) + 16);
+}
+
 }  // namespace
 
-// Method: the Part's branches at their own precision; the result is then checked for the
+// Method: the Part's branches at their own precision (but the power series from x = 40
+// on where P and Q cannot reach the digits shown); the result is then checked for the
 // bits that the branch lost (the cancellation of the power series, or the depth of a
 // large-argument value below its envelope near a zero) and recomputed with that many
 // more limbs when the digits shown would not survive it.
@@ -509,10 +531,17 @@ bool besselJ(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
     } else {
       flag = millerBranch(e, v, X, m);
     }
+  } else if (hankelFallsShort(X, m)) {
+    // P and Q hold about 2 log2(e) x bits, short of the digits shown: the power series
+    // with its loss, about log2(e) x bits, made up.
+    double xd = 0;
+    bigFloatToDouble(xd, X);
+    const std::int64_t loss = static_cast<std::int64_t>(xd * 1.4426950408889634) + 8;
+    flag = guardedSeries(e, v, X, g + besselLossLimbs(loss, g, m), m);
   } else {
     flag = largeArgumentBranch(e, v, X, m, 0);
     const std::int32_t L = workingLimbs;
-    double below = -belowEnvelope(e, X);
+    double below = BesselAbsoluteAccuracy::active() ? 0.0 : -belowEnvelope(e, X);
     if (below < 0) below = 0;
     const std::int32_t more = besselLossLimbs(static_cast<std::int64_t>(below) + 2, L, m);
     if (more > besselGuardBudget) {

@@ -33,6 +33,22 @@ std::int64_t besselShownBits(std::int32_t m);
 std::int64_t besselSpareBits(std::int32_t limbs, std::int32_t m);
 constexpr std::int32_t besselGuardBudget = 600;
 
+// While a BesselAbsoluteAccuracy lives, the routines size their guard to the envelope
+// of the function rather than to its value: J and Y near a zero are computed with an
+// absolute error near the rounding level of the envelope, not a relative one. The zero
+// finders want that; nothing shown is computed so.
+class BesselAbsoluteAccuracy {
+ public:
+  BesselAbsoluteAccuracy();
+  ~BesselAbsoluteAccuracy();
+  BesselAbsoluteAccuracy(const BesselAbsoluteAccuracy&) = delete;
+  BesselAbsoluteAccuracy& operator=(const BesselAbsoluteAccuracy&) = delete;
+  static bool active();
+
+ private:
+  bool saved_;
+};
+
 // The limbs to add to L so that a loss of `loss` bits leaves the digits shown right:
 // 0 when the loss fits the spare bits of L, else the shortfall in limbs plus one.
 std::int32_t besselLossLimbs(std::int64_t loss, std::int32_t limbs, std::int32_t m);
@@ -110,8 +126,10 @@ bool besselJLargeArgument(BigFloat& result, const BigFloat& nu, const BigFloat& 
 // operands are copied first, so result may be nu or x. Where x*x would pass the exponent
 // range (|x| < 2^-2^29) every term after the first lies far below any precision and
 // the sum is 1. The variants with `loss` also give log2 of the largest term over the
-// sum, the bits that the alternating series of J lost to cancellation.
+// sum, the bits that the alternating series of J (or that of I of a negative order,
+// whose Gamma values alternate in sign) lost to cancellation.
 void besselJSeries(BigFloat& result, const BigFloat& nu, const BigFloat& x, std::int64_t& loss);
+void besselISeries(BigFloat& result, const BigFloat& nu, const BigFloat& x, std::int64_t& loss);
 void besselJSeries(BigFloat& result, const BigFloat& nu, const BigFloat& x);
 void besselISeries(BigFloat& result, const BigFloat& nu, const BigFloat& x);
 

@@ -145,7 +145,7 @@ bool largeArgumentY(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
 // Y_n(x) from Y_0 and Y_1 in Hankel's form and the upward recurrence
 // Y_(k+1) = (2k/x) Y_k - Y_(k-1), stable (Y is the dominant solution), at `limbs` plus
 // the growth of the recurrence as for J.
-bool hankelY(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t limbs) {
+bool hankelYAt(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t limbs) {
   const std::int64_t root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
   PrecisionGuard guard(static_cast<std::int32_t>(limbs + root / 32));
   BigFloat a, b;
@@ -164,6 +164,19 @@ bool hankelY(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t l
   }
   bigFloatAssign(result, r.b());
   return flag;
+}
+
+// hankelYAt, run again with more limbs where the value lies so far below its envelope
+// sqrt(2 / (pi x)) (next to a zero) that the digits shown would not survive.
+bool hankelY(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t limbs, std::int32_t m) {
+  bool flag = hankelYAt(result, n, x, limbs);
+  if (BesselAbsoluteAccuracy::active() || bigFloatIsZero(result)) return flag;
+  double below = -(bigFloatLog2Estimate(result) + 0.5 * (bigFloatLog2Estimate(x) + 0.6514961294723187));
+  if (below < 0) below = 0;
+  const std::int32_t more = besselLossLimbs(static_cast<std::int64_t>(below) + 2, limbs, m);
+  if (more == 0) return flag;
+  if (more > besselGuardBudget) return false;
+  return hankelYAt(result, n, x, limbs + more);
 }
 
 }  // namespace
@@ -200,9 +213,9 @@ bool besselYIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
     }
   }
   if (settleBits > 32.0 * g + 40.0) {
-    flag = hankelY(value, n, X, g);
+    flag = hankelY(value, n, X, g, m);
   } else if (settleBits > besselShownBits(m) + 72.0) {
-    flag = hankelY(value, n, X, static_cast<std::int32_t>((settleBits - 40.0) / 32.0));
+    flag = hankelY(value, n, X, static_cast<std::int32_t>((settleBits - 40.0) / 32.0), m);
   } else {
     std::int64_t loss = static_cast<std::int64_t>(xd * 1.4426950408889634) + 8;
     std::int32_t L = g + besselLossLimbs(loss, g, m);
@@ -268,7 +281,7 @@ bool besselYNonIntegerOrder(BigFloat& result, const BigFloat& nu, const BigFloat
       } else if (!bigFloatIsZero(c)) {
         loss = 32 * static_cast<std::int64_t>(L);
       }
-      std::int32_t more = besselLossLimbs(loss, L, m);
+      std::int32_t more = BesselAbsoluteAccuracy::active() ? 0 : besselLossLimbs(loss, L, m);
       if (more == 0) break;
       if (loss >= 32 * static_cast<std::int64_t>(L) - 64 && more < L) more = L;
       if (L + more - L0 > besselGuardBudget) {

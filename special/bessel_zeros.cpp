@@ -13,6 +13,28 @@ using BesselFunction = bool (*)(BigFloat&, const BigFloat&, const BigFloat&);
 // The corrections made before the search gives up.
 constexpr std::int32_t kMaxCorrections = 100;
 
+// Whether a Newton correction at x, formed at the most limbs L <= m at which both values
+// of F come with a true flag, L holding at least the shown bits plus 20, is below
+// 2^-shown of x.
+bool confirmAtFewerLimbs(BesselFunction bessel, const BigFloat& nu, const BigFloat& nu1, const BigFloat& x,
+                         std::int32_t m, std::int64_t shown) {
+  static BigFloat f, f1, d, step;
+  const std::int64_t least = (shown + 20 + 31) / 32;
+  for (std::int32_t L = m; L >= least && L >= 2; --L) {
+    PrecisionGuard guard(L);
+    const bool flag = bessel(f, nu, x);
+    const bool flag1 = bessel(f1, nu1, x);
+    if (!flag || !flag1) continue;
+    bigFloatMul(d, f, nu);
+    bigFloatDiv(d, d, x);
+    bigFloatSub(d, d, f1);
+    if (bigFloatIsZero(d)) return false;
+    bigFloatDiv(step, f, d);
+    return bigFloatIsZero(step) || bigFloatFloorLog2Wide(step) < bigFloatFloorLog2Wide(x) - shown;
+  }
+  return false;
+}
+
 // Newton's method on F_nu from guess, at m + 1 limbs. A correction is the last one when
 // it is below 2^-(besselShownBits(m) + 4) of the corrected x and both values of F came
 // with a true flag: Newton's method then has the zero to the square of that, far below
@@ -27,6 +49,8 @@ bool newtonZero(BesselFunction bessel, BigFloat& result, const BigFloat& nu, con
   const std::int32_t m = workingLimbs;
   const std::int64_t shown = besselShownBits(m) + 4;
   PrecisionGuard guard(m + 1);
+  // Newton's method needs F to the rounding level of its envelope, not beyond.
+  BesselAbsoluteAccuracy absolute;
   bigFloatAssignGrow(x, guess);
   bigFloatAdd(nu1, nu, BigFloat(1));
   for (std::int32_t count = 0;;) {
@@ -48,6 +72,15 @@ bool newtonZero(BesselFunction bessel, BigFloat& result, const BigFloat& nu, con
     if (small && flag && flag1) {
       bigFloatAssign(result, x);
       return true;
+    }
+    if (small) {
+      // Converged, but F was flagged (an asymptotic series that does not settle at this
+      // precision, though it may at fewer limbs): the zero stands if a correction formed
+      // at the most limbs that give true flags, and that still hold the digits shown, is
+      // small too; otherwise no further step can help.
+      const bool confirmed = confirmAtFewerLimbs(bessel, nu, nu1, x, m, shown);
+      bigFloatAssign(result, x);
+      return confirmed;
     }
     if (count > kMaxCorrections) {
       bigFloatAssign(result, x);

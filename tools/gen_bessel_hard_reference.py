@@ -26,6 +26,8 @@ The cases, by the fault that they catch:
    at tiny arguments where x * x would leave the exponent range;
  - zeros (kinds 'z' for J, 'w' for Y): the value is the zero, or "false" when Newton's
    method must not report one;
+ - I of large order past the threshold, where the asymptotic series grows at once,
+   and of negative non-integer order, whose power series alternates;
  - K of non-integer order from I, where the cancellation grows with x;
  - values next to a zero, where every method loses relative accuracy.
 """
@@ -73,6 +75,8 @@ def cases():
         ("R", "J5", TINY), ("R", "Y5", TINY), ("R", "i2", "1600000000"),
         ("J", "0", TINY), ("J", "1", TINY), ("K", "0", TINY), ("K", "1", TINY),
         ("Y", "0", TINY), ("Y", "1", TINY), ("I", "0", "1400000000"),
+        # I of large order beyond the asymptotic series' reach, and of negative order
+        ("I", "3000", "20000"), ("I", "-3000.5", "20000"), ("I", "-30.5", "3"),
         # K of non-integer order from I
         ("K", "0.3", "59"), ("K", "0.3", "80"), ("K", "2.5", "100"), ("K", "7.125", "150"),
         ("K", "1.25", "220"), ("k", "3", "90"),
@@ -93,7 +97,7 @@ def value(kind, nu, x, digits):
     if kind == "Y":
         return mpmath.bessely(n, a)
     if kind == "I":
-        return mpmath.besseli(n, a)
+        return mpmath.besseli(n, a, maxterms=10 ** 6)
     if kind == "K":
         return mpmath.besselk(n, a)
     half = n + mpf(1) / 2

@@ -144,15 +144,27 @@ TEST_F(BesselZerosTest, ResultMayAliasAnOperand) {
 }
 
 // Near 46.3 at 6 limbs J_0 comes from Hankel's P and Q, whose sums do not settle there
-// (flag false): no correction is accepted, and the search stops after its 101st with
-// false, that value written (next to the zero 46.34118837...).
-TEST_F(BesselZerosTest, StopsAfterTheHundredAndFirstCorrection) {
+// (flag false); the converged zero is confirmed by a correction at fewer limbs, where
+// they settle and still hold the 16 digits shown.
+TEST_F(BesselZerosTest, ZeroConfirmedWhereTheAsymptoticSeriesSettles) {
   workingLimbs = 6;
   outputDigits = 16;
   BigFloat got = num("7");
-  EXPECT_FALSE(besselJZero(got, num("0"), num("46.3")));
+  EXPECT_TRUE(besselJZero(got, num("0"), num("46.3")));
   EXPECT_EQ(workingLimbs, 6);
   EXPECT_LE(absoluteError(got, "46.341188371661814018685788879112"), 1e-25) << hex(got);
+}
+
+// From 1, J_100 (about x^100) is corrected toward 0 by about 1% a step: the search stops
+// after its 101st correction with false, that value (0.99^101 of the guess) written.
+TEST_F(BesselZerosTest, StopsAfterTheHundredAndFirstCorrection) {
+  workingLimbs = 4;
+  outputDigits = 16;
+  BigFloat got = num("7");
+  EXPECT_FALSE(besselJZero(got, num("100"), num("1")));
+  EXPECT_EQ(workingLimbs, 4);
+  EXPECT_GT(got, 0.36);
+  EXPECT_LT(got, 0.365);
 }
 
 // At 400 digits with 200 shown a zero of J_1 is right to every digit shown (an
