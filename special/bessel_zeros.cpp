@@ -68,6 +68,13 @@ bool newtonZero(BesselFunction bessel, BigFloat& result, const BigFloat& nu, con
       bigFloatAssign(result, x);
       return false;
     }
+    // Below x = nu >= 0, J_nu has no zero and rises (its first zero and the first zero
+    // of its derivative lie above nu): a correction that moves left there keeps moving
+    // left for ever, and the search ends now rather than after 100 more evaluations.
+    if (bessel == besselJ && step.mantissa.size > 0 && nu.mantissa.size >= 0 && bigFloatCompare(x, nu) < 0) {
+      bigFloatAssign(result, x);
+      return false;
+    }
     const bool small = bigFloatIsZero(step) || bigFloatFloorLog2Wide(step) < bigFloatFloorLog2Wide(x) - shown;
     if (small && flag && flag1) {
       bigFloatAssign(result, x);

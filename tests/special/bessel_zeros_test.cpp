@@ -122,8 +122,7 @@ TEST_F(BesselZerosTest, SmallCorrectionEndsTheSearch) {
   }
 }
 
-// J_100(1) ~ 1e-189 lies below any absolute tolerance but is no zero: the search walks
-// toward 0 by about 1% a correction and ends with false.
+// J_100(1) ~ 1e-189 lies below any absolute tolerance but is no zero: false.
 TEST_F(BesselZerosTest, SmallValueFarFromAZeroIsNoZero) {
   workingLimbs = 6;
   outputDigits = 16;
@@ -155,16 +154,28 @@ TEST_F(BesselZerosTest, ZeroConfirmedWhereTheAsymptoticSeriesSettles) {
   EXPECT_LE(absoluteError(got, "46.341188371661814018685788879112"), 1e-25) << hex(got);
 }
 
-// From 1, J_100 (about x^100) is corrected toward 0 by about 1% a step: the search stops
-// after its 101st correction with false, that value (0.99^101 of the guess) written.
+// From 1, Y_100 (about -x^-100) is corrected toward its first zero near 108 by about 1%
+// a step: the search stops after its 101st correction with false, that value (about
+// 1.01^101 of the guess) written.
 TEST_F(BesselZerosTest, StopsAfterTheHundredAndFirstCorrection) {
   workingLimbs = 4;
   outputDigits = 16;
   BigFloat got = num("7");
-  EXPECT_FALSE(besselJZero(got, num("100"), num("1")));
+  EXPECT_FALSE(besselYZero(got, num("100"), num("1")));
   EXPECT_EQ(workingLimbs, 4);
-  EXPECT_GT(got, 0.36);
-  EXPECT_LT(got, 0.365);
+  EXPECT_GT(got, 2.7);
+  EXPECT_LT(got, 2.76);
+}
+
+// Below x = nu, J_nu rises without a zero: from 1, J_100 is corrected to the left, and
+// the search stops at once with false, the corrected value (about 0.99) written.
+TEST_F(BesselZerosTest, LeftwardCorrectionBelowTheOrderStops) {
+  workingLimbs = 4;
+  outputDigits = 16;
+  BigFloat got = num("7");
+  EXPECT_FALSE(besselJZero(got, num("100"), num("1")));
+  EXPECT_GT(got, 0.98);
+  EXPECT_LT(got, 1.0);
 }
 
 // At 400 digits with 200 shown a zero of J_1 is right to every digit shown (an
