@@ -189,6 +189,14 @@ const Script scripts[] = {
     VALUE("k3_huge_x", "KxBesselK", "3", "1e9", "4.952313310865175e-434294487"),
     VALUE("y_fractional_order_above_x", "KxBesselY", "1000.5", "999.5", "-0.08462293126300062"),
 
+    // A zero of J_1 right to all 200 digits shown, and one of J_0 where P and Q do not
+    // settle at 16 digits (confirmed where they do).
+    {"zero_j1_200_digits", "KxSetInternalPrecision 200\nKxSetOutputPrecision 200\n" + call("KxZeroBesselJ", "1", "3.8"),
+     "X: 1\nX: 1\nX: 3.8\nX: "
+     "3.8317059702075123156144358863081607665645452742878019287622989899188393095190114702141128747574231267244747"
+     "330972398596077082935393429507463756833072973507947354388612251605091329310067675478669096098\n"},
+    VALUE("zero_j0_past_forty", "KxZeroBesselJ", "0", "46.3", "46.34118837166181"),
+
     // At 100 digits the asymptotic series of J at x = 41 grows before it settles: the
     // value is kept and shown after the message; Y of a fractional order takes two such J.
     {"j_precision_message", "KxSetInternalPrecision 100\n" + call("KxBesselJ", "0", "41"),
