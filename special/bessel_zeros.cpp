@@ -1,9 +1,11 @@
 #include "special/bessel_zeros.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "special/bessel_j.h"
 #include "special/bessel_y.h"
+#include "bigfloat/decimal_out.h"
 #include "bigfloat/integer_parts.h"
 
 namespace {
@@ -33,6 +35,27 @@ bool confirmAtFewerLimbs(BesselFunction bessel, const BigFloat& nu, const BigFlo
     return bigFloatIsZero(step) || bigFloatFloorLog2Wide(step) < bigFloatFloorLog2Wide(x) - shown;
   }
   return false;
+}
+
+// For Y_nu, nu >= 8, at x <= nu/2 (below its first zero, which lies above nu): whether
+// `left` corrections cannot bring x to nu/2. There Y is negative and rising, and a
+// correction moves x right by -Y/Y', which stays below 2x / sqrt(nu^2 - x^2) (the
+// step of the minimal ratio Y_(nu+1)/Y_nu = (nu + sqrt(nu^2 - x^2))/x, doubled for
+// safety); the bound is followed in doubles.
+bool cannotReachHalfTheOrder(const BigFloat& nu, const BigFloat& x, std::int32_t left) {
+  double v = 0, t = 0;
+  if (!bigFloatToDouble(v, nu) || v < 8.0) return false;
+  if (bigFloatLog2Estimate(x) < -1000.0) {
+    t = 0x1p-1000;
+  } else if (!bigFloatToDouble(t, x)) {
+    return false;
+  }
+  if (t > v / 2) return false;
+  for (std::int32_t k = 0; k < left; ++k) {
+    t *= 1.0 + 2.0 / std::sqrt((v / t) * (v / t) - 1.0);
+    if (t > v / 2) return false;
+  }
+  return true;
 }
 
 // Newton's method on F_nu from guess, at m + 1 limbs. A correction is the last one when
@@ -72,6 +95,10 @@ bool newtonZero(BesselFunction bessel, BigFloat& result, const BigFloat& nu, con
     // of its derivative lie above nu): a correction that moves left there keeps moving
     // left for ever, and the search ends now rather than after 100 more evaluations.
     if (bessel == besselJ && step.mantissa.size > 0 && nu.mantissa.size >= 0 && bigFloatCompare(x, nu) < 0) {
+      bigFloatAssign(result, x);
+      return false;
+    }
+    if (bessel == besselY && cannotReachHalfTheOrder(nu, x, kMaxCorrections + 1 - count)) {
       bigFloatAssign(result, x);
       return false;
     }

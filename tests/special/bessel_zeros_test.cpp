@@ -154,17 +154,28 @@ TEST_F(BesselZerosTest, ZeroConfirmedWhereTheAsymptoticSeriesSettles) {
   EXPECT_LE(absoluteError(got, "46.341188371661814018685788879112"), 1e-25) << hex(got);
 }
 
-// From 1, Y_100 (about -x^-100) is corrected toward its first zero near 108 by about 1%
-// a step: the search stops after its 101st correction with false, that value (about
-// 1.01^101 of the guess) written.
+// From 10^-12, Y_7 (about -x^-7) is corrected toward its first zero near 8.9 by about
+// a seventh a step: the search stops after its 101st correction with false, that value
+// (some 10^-6) written.
 TEST_F(BesselZerosTest, StopsAfterTheHundredAndFirstCorrection) {
   workingLimbs = 4;
   outputDigits = 16;
   BigFloat got = num("7");
-  EXPECT_FALSE(besselYZero(got, num("100"), num("1")));
+  EXPECT_FALSE(besselYZero(got, num("7"), num("1e-12")));
   EXPECT_EQ(workingLimbs, 4);
-  EXPECT_GT(got, 2.7);
-  EXPECT_LT(got, 2.76);
+  EXPECT_GT(got, 1e-8);
+  EXPECT_LT(got, 1e-4);
+}
+
+// From 45, Y_30000 moves right by about 1/30000 of x a correction: 101 of them cannot
+// reach x = 15000, below which it has no zero, so the search ends after the first.
+TEST_F(BesselZerosTest, HopelessClimbTowardTheFirstZeroStops) {
+  workingLimbs = 4;
+  outputDigits = 16;
+  BigFloat got = num("7");
+  EXPECT_FALSE(besselYZero(got, num("30000"), num("45")));
+  EXPECT_GT(got, 45.0);
+  EXPECT_LT(got, 45.01);
 }
 
 // Below x = nu, J_nu rises without a zero: from 1, J_100 is corrected to the left, and
