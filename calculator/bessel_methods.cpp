@@ -7,7 +7,9 @@
 // fixed afterwards: J_-n = (-1)^n J_n, Y_-n = (-1)^n Y_n, I_-n = I_n, K_-nu = K_nu, and
 // J_n, I_n at -x are (-1)^n times their values at x. A routine that did not reach full
 // precision keeps its result and the method shows its precision message before X; a zero
-// search that fails changes nothing.
+// search that fails changes nothing. A value beyond the exponent range (I and K at
+// arguments past about 1.48e9, or the powers of x at tiny arguments) is refused with the
+// method's message for too large an argument.
 #include <cstdint>
 
 #include "bigfloat/bigfloat.h"
@@ -28,13 +30,8 @@ namespace {
 
 using BesselFunction = bool (*)(BigFloat&, const BigFloat&, const BigFloat&);
 
-const BigFloat& zero() {
-  static const BigFloat value;
-  return value;
-}
-
-bool isNegative(const BigFloat& v) { return bigFloatCompare(v, zero()) < 0; }
-bool isPositive(const BigFloat& v) { return bigFloatCompare(v, zero()) > 0; }
+bool isNegative(const BigFloat& v) { return bigFloatCompare(v, bigFloatConstantZero()) < 0; }
+bool isPositive(const BigFloat& v) { return bigFloatCompare(v, bigFloatConstantZero()) > 0; }
 
 // An order whose Gamma size estimate passes 2.66e8.
 bool orderTooLarge(const BigFloat& nu) {
@@ -56,7 +53,7 @@ Outcome computed(bool ok) {
 
 // J and I: the order nu = y, x of any sign when nu is an integer.
 template <class Evaluate>
-void runFirstKind(Evaluate evaluate) {
+void runFirstKind(BesselKind kind, Evaluate evaluate) {
   runComputingMethod(1, [&](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     const BigFloat& nu = s.y();
     std::int32_t n = 0;
@@ -72,18 +69,21 @@ void runFirstKind(Evaluate evaluate) {
     if (!integerOrder && isNegative(x)) return refuse(kXCannotBeNegativeWhenYIsNotAnInteger);
     if (!bigFloatIsZero(nu) && orderTooLarge(nu)) return refuse(kYIsTooLargeInAbsoluteValue);
     if (argumentTooLarge(x)) return refuse(kXIsTooLargeInAbsoluteValue);
+    // A value beyond the exponent range cannot be shown.
+    if (!besselResultRepresentable(kind, nu, x, false)) return refuse(kXIsTooLargeInAbsoluteValue);
     return computed(evaluate(r, nu, x, integerOrder, n));
   });
 }
 
 // Y and K: the order nu = y, x > 0.
 template <class Evaluate>
-void runSecondKind(Evaluate evaluate) {
+void runSecondKind(BesselKind kind, Evaluate evaluate) {
   runComputingMethod(1, [&](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     const BigFloat& nu = s.y();
     if (!isPositive(x)) return refuse(kXMustBePositive);
     if (!bigFloatIsZero(nu) && orderTooLarge(nu)) return refuse(kYIsTooLargeInAbsoluteValue);
     if (argumentTooLarge(x)) return refuse(kXIsTooLargeInAbsoluteValue);
+    if (!besselResultRepresentable(kind, nu, x, false)) return refuse(kXIsTooLargeInAbsoluteValue);
     return computed(evaluate(r, nu, x));
   });
 }
@@ -100,7 +100,7 @@ bool sphericalValue(BesselFunction bessel, BigFloat& r, std::int32_t n, const Bi
 }
 
 // j and i: integer n = y >= 0, x >= 0.
-void runSphericalFirstKind(BesselFunction bessel) {
+void runSphericalFirstKind(BesselKind kind, BesselFunction bessel) {
   runComputingMethod(1, [&](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     const BigFloat& nu = s.y();
     if (isNegative(x)) return refuse(kXMustBeAtLeast0);
@@ -112,12 +112,13 @@ void runSphericalFirstKind(BesselFunction bessel) {
       if (n == 0) r = BigFloat(std::int32_t{1});  // else exactly 0
       return Outcome{};
     }
+    if (!besselResultRepresentable(kind, BigFloat(n + 0.5), x, true)) return refuse(kXIsTooLarge);
     return computed(sphericalValue(bessel, r, n, x));
   });
 }
 
 // y and k: integer n = y >= 0, x > 0.
-void runSphericalSecondKind(BesselFunction bessel) {
+void runSphericalSecondKind(BesselKind kind, BesselFunction bessel) {
   runComputingMethod(1, [&](const BigFloat& x, const StackOperands& s, BigFloat& r) {
     const BigFloat& nu = s.y();
     if (!isPositive(x)) return refuse(kXMustBeAbove0);
@@ -125,6 +126,7 @@ void runSphericalSecondKind(BesselFunction bessel) {
     if (!isSmallInteger(nu, n) || n < 0) return refuse(kYMustBeAPositiveInteger);
     if (n != 0 && orderTooLarge(nu)) return refuse(kYIsTooLargeInAbsoluteValue);
     if (argumentTooLarge(x)) return refuse(kXIsTooLargeInAbsoluteValue);
+    if (!besselResultRepresentable(kind, BigFloat(n + 0.5), x, true)) return refuse(kXIsTooLargeInAbsoluteValue);
     return computed(sphericalValue(bessel, r, n, x));
   });
 }
@@ -147,17 +149,18 @@ bool isOdd(std::int32_t n) { return n % 2 != 0; }
 }  // namespace
 
 void TESSAN_HOST_CALL KxBesselJ() {
-  runFirstKind([](BigFloat& r, const BigFloat& nu, const BigFloat& x, bool integerOrder, std::int32_t n) {
-    const bool negativeOrder = integerOrder && n < 0;
-    const bool ok = besselJ(r, negativeOrder ? bigFloatAbs(nu) : nu, bigFloatAbs(x));
-    if (negativeOrder && isOdd(n)) r = -r;
-    if (isNegative(x) && isOdd(n)) r = -r;
-    return ok;
-  });
+  runFirstKind(BesselKind::J,
+               [](BigFloat& r, const BigFloat& nu, const BigFloat& x, bool integerOrder, std::int32_t n) {
+                 const bool negativeOrder = integerOrder && n < 0;
+                 const bool ok = besselJ(r, negativeOrder ? bigFloatAbs(nu) : nu, bigFloatAbs(x));
+                 if (negativeOrder && isOdd(n)) r = -r;
+                 if (isNegative(x) && isOdd(n)) r = -r;
+                 return ok;
+               });
 }
 
 void TESSAN_HOST_CALL KxBesselY() {
-  runSecondKind([](BigFloat& r, const BigFloat& nu, const BigFloat& x) {
+  runSecondKind(BesselKind::Y, [](BigFloat& r, const BigFloat& nu, const BigFloat& x) {
     std::int32_t n = 0;
     const bool negativeOrder = isSmallInteger(nu, n) && n < 0;
     const bool ok = besselY(r, negativeOrder ? bigFloatAbs(nu) : nu, x);
@@ -167,27 +170,28 @@ void TESSAN_HOST_CALL KxBesselY() {
 }
 
 void TESSAN_HOST_CALL KxBesselI() {
-  runFirstKind([](BigFloat& r, const BigFloat& nu, const BigFloat& x, bool integerOrder, std::int32_t n) {
-    const bool negativeOrder = integerOrder && n < 0;
-    const bool ok = besselI(r, negativeOrder ? bigFloatAbs(nu) : nu, bigFloatAbs(x));
-    if (isNegative(x) && isOdd(n)) r = -r;
-    return ok;
-  });
+  runFirstKind(BesselKind::I,
+               [](BigFloat& r, const BigFloat& nu, const BigFloat& x, bool integerOrder, std::int32_t n) {
+                 const bool negativeOrder = integerOrder && n < 0;
+                 const bool ok = besselI(r, negativeOrder ? bigFloatAbs(nu) : nu, bigFloatAbs(x));
+                 if (isNegative(x) && isOdd(n)) r = -r;
+                 return ok;
+               });
 }
 
 void TESSAN_HOST_CALL KxBesselK() {
-  runSecondKind([](BigFloat& r, const BigFloat& nu, const BigFloat& x) {
+  runSecondKind(BesselKind::K, [](BigFloat& r, const BigFloat& nu, const BigFloat& x) {
     return besselK(r, isNegative(nu) ? bigFloatAbs(nu) : nu, x);
   });
 }
 
-void TESSAN_HOST_CALL KxSphericalBesselj() { runSphericalFirstKind(besselJ); }
+void TESSAN_HOST_CALL KxSphericalBesselj() { runSphericalFirstKind(BesselKind::J, besselJ); }
 
-void TESSAN_HOST_CALL KxSphericalBessely() { runSphericalSecondKind(besselY); }
+void TESSAN_HOST_CALL KxSphericalBessely() { runSphericalSecondKind(BesselKind::Y, besselY); }
 
-void TESSAN_HOST_CALL KxSphericalBesseli() { runSphericalFirstKind(besselI); }
+void TESSAN_HOST_CALL KxSphericalBesseli() { runSphericalFirstKind(BesselKind::I, besselI); }
 
-void TESSAN_HOST_CALL KxSphericalBesselk() { runSphericalSecondKind(besselK); }
+void TESSAN_HOST_CALL KxSphericalBesselk() { runSphericalSecondKind(BesselKind::K, besselK); }
 
 void TESSAN_HOST_CALL KxZeroBesselJ() { runZero(besselJZero); }
 

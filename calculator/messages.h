@@ -21,8 +21,8 @@ inline constexpr char kNewtonsMethodDidNotConverge[] = "Newton's method did not 
 inline constexpr char kNoConvergenceAfter10000Terms[] = "no convergence after 10,000 terms!";
 inline constexpr char kNumberCannotBeANegativeInteger[] = "number cannot be a negative integer!";
 inline constexpr char kNumberCannotBeNegative[] = "number cannot be negative!";
-inline constexpr char kNumberIsTooLargeInAbsoluteValue[] = "number is too large in absolute value!";
 inline constexpr char kNumberIsTooLarge[] = "number is too large!";
+inline constexpr char kNumberIsTooLargeInAbsoluteValue[] = "number is too large in absolute value!";
 inline constexpr char kNumberMustBeAnIntegerFrom0To1000[] = "number must be an integer from 0 to 1000.";
 inline constexpr char kNumberMustBeAtLeast1[] = "number must be >= 1!";
 inline constexpr char kOutputPrecAtMost30000[] = "outputPrec<=30000";
@@ -36,8 +36,7 @@ inline constexpr char kWouldGiveOverflowOrUnderflow[] = "would give overflow or 
 inline constexpr char kWouldGiveUnderflow[] = "would give underflow!";
 inline constexpr char kXCannotBeNegative[] = "x cannot be negative!";
 inline constexpr char kXCannotBeNegativeWhenYIsNotAnInteger[] = "x cannot be  negative when y is not an integer!";
-inline constexpr char kXCannotEqual0IfYIsNegativeAndNotAnInteger[] =
-    "x cannot equal 0 if y is negative and not an integer!";
+inline constexpr char kXCannotEqual0IfYIsNegativeAndNotAnInteger[] = "x cannot equal 0 if y is negative and not an integer!";
 inline constexpr char kXGuessCannotBeAtMostZero[] = "x guess cannot be <= zero!";
 inline constexpr char kXIsTooLarge[] = "x is too large!";
 inline constexpr char kXIsTooLargeInAbsoluteValue[] = "x is too large in absolute value!";

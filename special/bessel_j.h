@@ -9,8 +9,9 @@
 // the precision in force.
 //
 // A flag of false means that an asymptotic series began to grow before its sum
-// settled: the value is written but is less precise than asked. None of these
-// routines is re-entrant.
+// settled, or that a guard sized to a cancellation would have passed the budget below:
+// the value is written but is less precise than asked. None of these routines is
+// re-entrant.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,80 @@
 
 // The guard precision g for the working precision m (see above).
 std::int32_t besselGuardLimbs(std::int32_t m);
+
+// ---- honest digits -----------------------------------------------------------------------
+//
+// A result is shown with the output digits, at most those that its working precision m
+// holds. besselShownBits(m) is that many digits in bits, plus 12. besselSpareBits(L, m)
+// = 32 L - besselShownBits(m) - 16 is what a computation at L limbs may lose to
+// cancellation and still be right to the digits shown (negative: nothing). Where a
+// method would lose more, the routines raise their precision by the difference, or,
+// when that would pass besselGuardBudget limbs, keep the value and report false.
+std::int64_t besselShownBits(std::int32_t m);
+std::int64_t besselSpareBits(std::int32_t limbs, std::int32_t m);
+constexpr std::int32_t besselGuardBudget = 600;
+
+// While a BesselAbsoluteAccuracy lives, the routines size their guard to the envelope
+// of the function rather than to its value: J and Y near a zero are computed with an
+// absolute error near the rounding level of the envelope, not a relative one. The zero
+// finders want that; nothing shown is computed so.
+class BesselAbsoluteAccuracy {
+ public:
+  BesselAbsoluteAccuracy();
+  ~BesselAbsoluteAccuracy();
+  BesselAbsoluteAccuracy(const BesselAbsoluteAccuracy&) = delete;
+  BesselAbsoluteAccuracy& operator=(const BesselAbsoluteAccuracy&) = delete;
+  static bool active();
+
+ private:
+  bool saved_;
+};
+
+// The limbs to add to L so that a loss of `loss` bits leaves the digits shown right:
+// 0 when the loss fits the spare bits of L, else the shortfall in limbs plus one.
+std::int32_t besselLossLimbs(std::int64_t loss, std::int32_t limbs, std::int32_t m);
+
+// cos chi and sin chi for Hankel's phase chi = x - (nu/2 + 1/4) pi (x > 0), at the
+// precision in force. When the size of chi leaves the phase, formed and reduced at the
+// precision in force, right to the digits shown, that is how it is formed (the sine and
+// cosine reduce it); otherwise chi is formed and reduced modulo 2 pi with log2|chi| + 40
+// more bits (x and nu are exact), and the reduced phase rounded back.
+void besselHankelPhase(BigFloat& cosChi, BigFloat& sinChi, const BigFloat& nu, const BigFloat& x);
+
+// ---- three-term recurrence ------------------------------------------------------------------
+//
+// Two neighbouring values b (the order reached) and c (the one before it), and a step
+// that forms next = (((2 * a) * b) / x) - c, or + c, rounded step by step exactly as
+// written, makes next the new b and b the new c. The three values live in buffers that
+// are reused, so a long recurrence allocates nothing.
+// BigFloat(d) for d = 1 or 2, built once: operands with the bits that the operators
+// taking a double form from d through its decimal text on every call.
+const BigFloat& besselDoubleConstant(double d);
+
+class BesselRecurrence {
+ public:
+  BesselRecurrence(const BigFloat& b, const BigFloat& c);
+  void step(const BigFloat& a, const BigFloat& x, bool plus);
+  const BigFloat& b() const { return value_[first_]; }
+  const BigFloat& c() const { return value_[(first_ + 1) % 3]; }
+
+ private:
+  BigFloat value_[3];
+  BigFloat scratch_;
+  int first_ = 0;
+};
+
+// ---- exponent range ------------------------------------------------------------------------
+
+enum class BesselKind { J, Y, I, K };
+
+// Whether F_nu(x) (x != 0), and the leading power (x/2)^+-nu that its series forms, lie
+// inside the exponent range with 2^24 to spare, judged in doubles from the leading
+// forms: (x/2)^nu / Gamma(nu + 1) for J and I and -Gamma(nu) (2/x)^nu / pi for Y and K
+// where x is small, e^+-x / sqrt(2 pi x) for I and K where it is large. `spherical`
+// adds the factor sqrt(pi / (2x)) of the spherical functions. False: the value cannot
+// be shown, and the calculator refuses the argument.
+bool besselResultRepresentable(BesselKind kind, const BigFloat& nu, const BigFloat& x, bool spherical);
 
 // ---- asymptotic series (x > 0), at the precision in force ------------------------------
 //
@@ -48,7 +123,13 @@ bool besselJLargeArgument(BigFloat& result, const BigFloat& nu, const BigFloat& 
 // result = (x/2)^nu sum over k of (-+x^2/4)^k / (k! Gamma(nu + k + 1)), minus for J, plus
 // for I, for nu not a negative integer. The sum runs at g until adding a term leaves it
 // unchanged; Gamma(nu + 1) is formed at g; the final division rounds to m limbs. The
-// operands are copied first, so result may be nu or x.
+// operands are copied first, so result may be nu or x. Where x*x would pass the exponent
+// range (|x| < 2^-2^29) every term after the first lies far below any precision and
+// the sum is 1. The variants with `loss` also give log2 of the largest term over the
+// sum, the bits that the alternating series of J (or that of I of a negative order,
+// whose Gamma values alternate in sign) lost to cancellation.
+void besselJSeries(BigFloat& result, const BigFloat& nu, const BigFloat& x, std::int64_t& loss);
+void besselISeries(BigFloat& result, const BigFloat& nu, const BigFloat& x, std::int64_t& loss);
 void besselJSeries(BigFloat& result, const BigFloat& nu, const BigFloat& x);
 void besselISeries(BigFloat& result, const BigFloat& nu, const BigFloat& x);
 
@@ -68,6 +149,10 @@ constexpr std::int32_t besselJSeriesLimit = 40;
 //  - 2 <= nu <= |x|: J at the fractional order f and f + 1 from P and Q, then
 //    J_(a+1) = (2a/x) J_a - J_(a-1) upward in floor(nu) - 1 steps;
 //  - nu > |x|: the power series at m + 3.
+// Where the cancellation of the power series, or the distance of the Hankel form from
+// its envelope sqrt(2 / (pi x)) near a zero of J, would leave fewer bits than the digits
+// shown need, the branch is run again with as many more limbs (besselLossLimbs); false
+// when that passes the budget.
 // The large-argument branches run at m + floor(floor(sqrt(n + 1)) / 32) (downward) or
 // m + floor(floor(sqrt(n)) / 32) (upward), n = floor|nu|. The result is stored
 // unrounded. The flag is the AND of the flags of every large-argument evaluation, true

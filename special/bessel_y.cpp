@@ -1,6 +1,7 @@
 #include "special/bessel_y.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/decimal_out.h"
@@ -31,12 +32,21 @@ std::int64_t floorLog2Magnitude(const BigFloat& v) {
   return e < 0 ? -e : e;
 }
 
+bool logSeriesY(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t limbs, bool seriesJ,
+                std::int64_t& loss);
+bool largeArgumentY(BigFloat& result, const BigFloat& nu, const BigFloat& x);
+
 }  // namespace
 
 bool besselLogSeriesSum(BigFloat& sum, BigFloat& previous, BigFloat& t, BigFloat& hk, BigFloat& hnk, const BigFloat& w,
-                        const BigFloat& n, std::int32_t limit) {
+                        const BigFloat& n, std::int32_t limit, std::int64_t* largest) {
   for (std::int32_t k = 1;; ++k) {
-    sum = sum + ((hk + hnk) * t);
+    const BigFloat term = (hk + hnk) * t;
+    if (largest != nullptr && !bigFloatIsZero(term)) {
+      const std::int64_t e = bigFloatFloorLog2Wide(term);
+      if (e > *largest) *largest = e;
+    }
+    sum = sum + term;
     if (sum == previous) return true;
     if (k > limit) return false;
     previous = sum;
@@ -59,18 +69,27 @@ std::int32_t besselLogSeriesTermLimit(const BigFloat& x, std::int32_t limbs) {
   return static_cast<std::int32_t>(bound);
 }
 
-// Method: the logarithmic series at one guard limb. Its terms grow to about e^x before
-// they fall, so for large x the sum cancels and the result keeps about 32g - 1.45x
-// bits; no further guard is added (the series is the only method for integer orders).
-bool besselYIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
-  if (x.mantissa.size <= 0) return false;
-  const std::int32_t m = workingLimbs;
-  PrecisionGuard guard(besselGuardLimbs(m));
+namespace {
+
+// The logarithmic series at `limbs`, J from besselJ or, with seriesJ, from its power
+// series at the same precision; loss = log2 of its largest part over the result.
+// Its terms grow to about e^x before they fall, so for large x the sum cancels and the
+// result keeps about 32 limbs - 1.45x bits.
+bool logSeriesY(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t limbs, bool seriesJ,
+                std::int64_t& loss) {
+  PrecisionGuard guard(limbs);
   const BigFloat X = x;
   const BigFloat N(n);
 
   BigFloat J;
-  bool flag = besselJ(J, N, X);
+  bool flag = true;
+  if (seriesJ) {
+    std::int64_t lossJ = 0;
+    besselJSeries(J, N, X, lossJ);
+  } else {
+    flag = besselJ(J, N, X);
+  }
+  const bool tiny = bigFloatFloorLog2Wide(X) < -(std::int64_t{1} << 29);
   const BigFloat half = X / 2.0;
   const BigFloat A = (2.0 * J) * (bigFloatLnValue(half) + eulerGamma());
 
@@ -80,7 +99,7 @@ bool besselYIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
     BigFloat t;
     if (!bigFloatPow(t, half, -N)) return false;
     t = t * factorialValue(N - 1.0);
-    const BigFloat w = half * half;
+    const BigFloat w = tiny ? BigFloat(0) : half * half;
     for (std::int32_t j = 1;; ++j) {
       F = F + t;
       if (j == n) break;
@@ -97,12 +116,123 @@ bool besselYIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
   BigFloat t;
   if (!bigFloatPow(t, half, N)) return false;
   t = -(t / factorialValue(N));
-  const BigFloat w = -(half * half);
+  // Where (x/2)^2 would leave the exponent range, every term after the first lies far
+  // below any precision.
+  const BigFloat w = tiny ? BigFloat(0) : -(half * half);
   BigFloat d;
   BigFloat previous(1);
   const std::int32_t limit = besselLogSeriesTermLimit(X, workingLimbs);
-  if (!besselLogSeriesSum(d, previous, t, Hk, Hnk, w, N, limit)) flag = false;
+  std::int64_t largest = -(std::int64_t{1} << 40);
+  if (!besselLogSeriesSum(d, previous, t, Hk, Hnk, w, N, limit, &largest)) flag = false;
   const BigFloat value = ((A - F) + d) / bigFloatPiValue();
+  for (const BigFloat* part : {static_cast<const BigFloat*>(&A), static_cast<const BigFloat*>(&F)})
+    if (!bigFloatIsZero(*part) && bigFloatFloorLog2Wide(*part) > largest) largest = bigFloatFloorLog2Wide(*part);
+  loss =
+      bigFloatIsZero(value) ? 32 * static_cast<std::int64_t>(workingLimbs) : largest - bigFloatFloorLog2Wide(value) + 2;
+  bigFloatAssign(result, value);
+  return flag;
+}
+
+// Hankel's form Y_nu(x) = sqrt(2 / (pi x)) (P sin chi + Q cos chi), at the precision in
+// force; the AND of the flags of P and Q.
+bool largeArgumentY(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
+  BigFloat c, s, P, Q;
+  besselHankelPhase(c, s, nu, x);
+  bool flag = hankelP(P, nu, x);
+  const bool flagQ = hankelQ(Q, nu, x);
+  flag = flag && flagQ;
+  result = bigFloatSqrtValue(2.0 / (x * bigFloatPiValue())) * ((P * s) + (Q * c));
+  return flag;
+}
+
+// Y_n(x) from Y_0 and Y_1 in Hankel's form and the upward recurrence
+// Y_(k+1) = (2k/x) Y_k - Y_(k-1), stable (Y is the dominant solution), at `limbs` plus
+// the growth of the recurrence as for J.
+bool hankelYAt(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t limbs) {
+  const std::int64_t root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+  PrecisionGuard guard(static_cast<std::int32_t>(limbs + root / 32));
+  BigFloat a, b;
+  bool flag = largeArgumentY(a, BigFloat(0), x);
+  if (n == 0) {
+    bigFloatAssign(result, a);
+    return flag;
+  }
+  const bool flagB = largeArgumentY(b, BigFloat(1), x);
+  flag = flag && flagB;
+  BesselRecurrence r(b, a);
+  BigFloat order(std::int32_t{1});
+  for (std::int32_t k = 1; k < n; ++k) {
+    r.step(order, x, false);
+    bigFloatAdd(order, order, besselDoubleConstant(1.0));
+  }
+  bigFloatAssign(result, r.b());
+  return flag;
+}
+
+// hankelYAt, run again with more limbs where the value lies so far below its envelope
+// sqrt(2 / (pi x)) (next to a zero) that the digits shown would not survive.
+bool hankelY(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t limbs, std::int32_t m) {
+  bool flag = hankelYAt(result, n, x, limbs);
+  if (BesselAbsoluteAccuracy::active() || bigFloatIsZero(result)) return flag;
+  double below = -(bigFloatLog2Estimate(result) + 0.5 * (bigFloatLog2Estimate(x) + 0.6514961294723187));
+  if (below < 0) below = 0;
+  const std::int32_t more = besselLossLimbs(static_cast<std::int64_t>(below) + 2, limbs, m);
+  if (more == 0) return flag;
+  if (more > besselGuardBudget) return false;
+  return hankelYAt(result, n, x, limbs + more);
+}
+
+}  // namespace
+
+// Method: the logarithmic series at one guard limb (the Part's bits) where its
+// cancellation, measured as the largest term over the result, leaves the digits shown
+// right. Its terms grow to about e^x, so beyond that: Hankel's form with the upward
+// recurrence where P and Q settle at the guard precision (2 log2(e) x past 32g + 40
+// bits), or at fewer limbs that still hold the digits shown; below, the series again
+// with the lost bits added as limbs and J from its power series at that precision.
+bool besselYIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
+  if (x.mantissa.size <= 0) return false;
+  const std::int32_t m = workingLimbs;
+  const std::int32_t g = besselGuardLimbs(m);
+  const BigFloat X = x;
+  double xd = 0;
+  const double lx = bigFloatLog2Estimate(X);
+  const bool moderate = lx < 40.0;
+  if (moderate && lx > -1000.0) bigFloatToDouble(xd, X);  // else 0 will do
+  const double settleBits = moderate ? 2.0 * 1.4426950408889634 * xd : 1e30;
+  // The series loses about log2(e) x bits while n stays below x.
+  // From x = 40 on the series takes J_n from P and Q, which hold about 2 log2(e) x
+  // bits; where that falls short of the digits shown the series is no answer either.
+  const bool jShort = xd >= besselJSeriesLimit && settleBits < static_cast<double>(besselShownBits(m) + 16);
+  const bool trySeries = moderate && !jShort && (xd * 1.4426950408889634 <= besselSpareBits(g, m) + 64.0 || n > xd);
+  BigFloat value;
+  bool flag = true;
+  if (trySeries) {
+    std::int64_t loss = 0;
+    flag = logSeriesY(value, n, X, g, false, loss);
+    if (besselLossLimbs(loss, g, m) == 0) {
+      bigFloatAssign(result, value);
+      return flag;
+    }
+  }
+  if (settleBits > 32.0 * g + 40.0) {
+    flag = hankelY(value, n, X, g, m);
+  } else if (settleBits > besselShownBits(m) + 72.0) {
+    flag = hankelY(value, n, X, static_cast<std::int32_t>((settleBits - 40.0) / 32.0), m);
+  } else {
+    std::int64_t loss = static_cast<std::int64_t>(xd * 1.4426950408889634) + 8;
+    std::int32_t L = g + besselLossLimbs(loss, g, m);
+    for (;;) {
+      flag = logSeriesY(value, n, X, L, true, loss);
+      const std::int32_t more = besselLossLimbs(loss, L, m);
+      if (more == 0) break;
+      if (L + more - g > besselGuardBudget) {
+        flag = false;
+        break;
+      }
+      L += more;
+    }
+  }
   bigFloatAssign(result, value);
   return flag;
 }
@@ -133,12 +263,36 @@ bool besselYNonIntegerOrder(BigFloat& result, const BigFloat& nu, const BigFloat
     if (k % 2 != 0) a = -a;
     if (NU < 0.0) a = -a;
   } else {
-    BigFloat b, c;
-    flag = besselJ(b, NU, X);
-    const bool flag2 = besselJ(c, -NU, X);
-    flag = flag && flag2;
-    const BigFloat s = NU * bigFloatPiValue();
-    a = ((b * bigFloatCosValue(s)) - c) / bigFloatSinValue(s);
+    // Near a zero of Y the difference cancels: it is measured, and taken again with the
+    // cancelled bits added as limbs where the digits shown would not survive it.
+    const std::int32_t L0 = workingLimbs;
+    for (std::int32_t L = L0;;) {
+      workingLimbs = L;
+      BigFloat b, c;
+      flag = besselJ(b, NU, X);
+      const bool flag2 = besselJ(c, -NU, X);
+      flag = flag && flag2;
+      const BigFloat s = NU * bigFloatPiValue();
+      const BigFloat first = b * bigFloatCosValue(s);
+      const BigFloat difference = first - c;
+      a = difference / bigFloatSinValue(s);
+      std::int64_t top = bigFloatIsZero(first) ? 0 : bigFloatFloorLog2Wide(first);
+      if (!bigFloatIsZero(c) && bigFloatFloorLog2Wide(c) > top) top = bigFloatFloorLog2Wide(c);
+      std::int64_t loss = 0;  // both values exactly 0 (x = 0) cancel nothing
+      if (!bigFloatIsZero(difference)) {
+        loss = top - bigFloatFloorLog2Wide(difference) + 2;
+      } else if (!bigFloatIsZero(c)) {
+        loss = 32 * static_cast<std::int64_t>(L);
+      }
+      std::int32_t more = BesselAbsoluteAccuracy::active() ? 0 : besselLossLimbs(loss, L, m);
+      if (more == 0) break;
+      if (loss >= 32 * static_cast<std::int64_t>(L) - 64 && more < L) more = L;
+      if (L + more - L0 > besselGuardBudget) {
+        flag = false;
+        break;
+      }
+      L += more;
+    }
   }
   bigFloatAssign(result, a);
   return flag;

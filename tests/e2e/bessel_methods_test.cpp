@@ -19,6 +19,9 @@ const std::string kTwoTo1002 =
 const std::string kTwoTo1001 =
     "21430172143725346418968500981200036211228096234110672148875007767407021022498722449863967576313917162551893458351062936503742905713846280871969155149397149607869135549648461970842149210124742283755908364306092949967163882534797535118331087892154125829142392955373084335320859663305248773674411336138752";
 
+// 2^200.
+const std::string kTwoTo200 = "1606938044258990275541962092341162602522202993782792835301376";
+
 // The order nu entered, then x entered and the method applied: "nu x method".
 std::string call(const std::string& method, const std::string& nu, const std::string& x) {
   return "KxInput " + nu + "\nKxEnter\nKxInput " + x + "\n" + method + "\n";
@@ -126,6 +129,61 @@ const Script scripts[] = {
     REFUSAL("zero_y_negative_guess", "KxZeroBesselY", "0", "-1", "x guess cannot be <= zero!"),
     REFUSAL("zero_y_order_too_large", "KxZeroBesselY", "-20000001", "1", "y is too large in absolute value!"),
     REFUSAL("zero_y_guess_too_large", "KxZeroBesselY", "0", kTwoTo1002, "x is too large in absolute value!"),
+
+    // Rows whose methods are accurate at the 16 digits shown keep their exact texts.
+    VALUE("pin_y1_30", "KxBesselY", "1", "30", "0.08442557066174723"),
+    VALUE("pin_y0_20", "KxBesselY", "0", "20", "0.06264059680938383"),
+    VALUE("pin_y1_80", "KxBesselY", "1", "80", "0.06939591378458805"),
+    VALUE("pin_y_fractional_20", "KxBesselY", "0.3", "20", "-0.01961717604976475"),
+    VALUE("pin_y_fractional_45", "KxBesselY", "2.5", "45", "0.0556428861732178"),
+    VALUE("pin_k0_20", "KxBesselK", "0", "20", "5.741237815336524e-10"),
+    VALUE("pin_k1_40", "KxBesselK", "1", "40", "8.497131954861039e-19"),
+    VALUE("pin_k3_7_5", "KxBesselK", "3", "7.5", "0.000435923303221925"),
+    VALUE("pin_k_fractional_12", "KxBesselK", "1.25", "12", "2.34291025916241e-6"),
+    VALUE("pin_k_fractional_30", "KxBesselK", "2.5", "30", "2.362498781104799e-14"),
+    VALUE("pin_k_fractional_50", "KxBesselK", "0.3", "50", "3.413208199536853e-23"),
+    VALUE("pin_j0_80", "KxBesselJ", "0", "80", "-0.06974216551221002"),
+    VALUE("pin_j_order_above_x", "KxBesselJ", "60", "50", "0.001048519599531418"),
+    VALUE("pin_i0_100", "KxBesselI", "0", "100", "1.073751707131074e42"),
+    VALUE("pin_i_fractional_20", "KxBesselI", "2.5", "20", "37112382.42860781"),
+    VALUE("pin_sj_50", "KxSphericalBesselj", "3", "50", "0.01981259459566375"),
+    VALUE("pin_sy_30", "KxSphericalBessely", "2", "30", "0.008418014693241498"),
+    VALUE("pin_si_30", "KxSphericalBesseli", "2", "30", "160890811755.1738"),
+    VALUE("pin_sk_20", "KxSphericalBesselk", "1", "20", "1.699767583020403e-10"),
+    VALUE("pin_zero_j2", "KxZeroBesselJ", "2", "5", "5.135622301840683"),
+    VALUE("pin_zero_y_fractional", "KxZeroBesselY", "1.5", "4", "2.798386045783887"),
+
+    // Arguments where the methods used to lose every digit: orders above x, Y and K of
+    // integer order at large x, huge and tiny arguments, values beyond the exponent
+    // range (refused), a small value of J_100 that is no zero. mpmath's values.
+    VALUE("j_order_above_x", "KxBesselJ", "1001", "1000", "0.0406311171257063"),
+    VALUE("y0_large_x", "KxBesselY", "0", "200", "-0.05426577524981791"),
+    VALUE("k0_large_x", "KxBesselK", "0", "100", "4.656628229175902e-45"),
+    VALUE("k1_large_x", "KxBesselK", "1", "300", "3.729895858332373e-132"),
+    VALUE("y1_huge_x", "KxBesselY", "1", "1000000", "-0.0003310433767241763"),
+    VALUE("j0_two_to_200", "KxBesselJ", "0", kTwoTo200, "-6.038530117655108e-31"),
+    VALUE("j1_two_to_1001", "KxBesselJ", "1", kTwoTo1001, "-1.540067564385891e-151"),
+    REFUSAL("i_beyond_range", "KxBesselI", "0", "1600000000", "x is too large in absolute value!"),
+    REFUSAL("i_far_beyond_range", "KxBesselI", "0", "3e9", "x is too large in absolute value!"),
+    REFUSAL("j_tiny_beyond_range", "KxBesselJ", "5", "1e-400000000", "x is too large in absolute value!"),
+    VALUE("j0_tiny", "KxBesselJ", "0", "1e-400000000", "1"),
+    VALUE("k0_tiny", "KxBesselK", "0", "1e-400000000", "921034037.3135498"),
+    VALUE("y1_tiny", "KxBesselY", "1", "1e-400000000", "-6.366197723675813e399999999"),
+    REFUSAL("zero_j100_not_at_1", "KxZeroBesselJ", "100", "1", "Newton's method did not converge!"),
+    REFUSAL("si_beyond_range", "KxSphericalBesseli", "2", "1.6e9", "x is too large!"),
+    REFUSAL("sk_beyond_range", "KxSphericalBesselk", "2", "1.6e9", "x is too large in absolute value!"),
+    VALUE("sj_order_above_x", "KxSphericalBesselj", "500", "480", "3.505511101367189e-5"),
+    VALUE("k_fractional_80", "KxBesselK", "0.3", "80", "2.526531855929975e-36"),
+    VALUE("k3_huge_x", "KxBesselK", "3", "1e9", "4.952313310865175e-434294487"),
+    VALUE("y_fractional_order_above_x", "KxBesselY", "1000.5", "999.5", "-0.08462293126300062"),
+
+    // A zero of J_1 right to all 200 digits shown, and one of J_0 where P and Q do not
+    // settle at 16 digits (confirmed where they do).
+    {"zero_j1_200_digits", "KxSetInternalPrecision 200\nKxSetOutputPrecision 200\n" + call("KxZeroBesselJ", "1", "3.8"),
+     "X: 1\nX: 1\nX: 3.8\nX: "
+     "3.8317059702075123156144358863081607665645452742878019287622989899188393095190114702141128747574231267244747"
+     "330972398596077082935393429507463756833072973507947354388612251605091329310067675478669096098\n"},
+    VALUE("zero_j0_past_forty", "KxZeroBesselJ", "0", "46.3", "46.34118837166181"),
 
     // At 100 digits the asymptotic series of J at x = 41 grows before it settles: the
     // value is kept and shown after the message; Y of a fractional order takes two such J.

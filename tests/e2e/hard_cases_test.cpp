@@ -281,17 +281,15 @@ TEST(HardCases, Fresnel) { RUN_GROUP(fresnelCases); }
 TEST(HardCases, Euler) { RUN_GROUP(eulerCases); }
 TEST(HardCases, Bernoulli) { RUN_GROUP(bernoulliCases); }
 
-// The groups below wait for the mending of their methods on other branches; each is
-// enabled by dropping its DISABLED_ prefix once that work has been merged.
 TEST(HardCases, Beta) { RUN_GROUP(betaCases); }
 TEST(HardCases, IncompleteBeta) { RUN_GROUP(ibetaCases); }
 TEST(HardCases, ErrorFunctions) { RUN_GROUP(erfCases); }
-TEST(HardCases, DISABLED_BesselJ) { RUN_GROUP(besselJCases); }
-TEST(HardCases, DISABLED_BesselY) { RUN_GROUP(besselYCases); }
-TEST(HardCases, DISABLED_BesselI) { RUN_GROUP(besselICases); }
-TEST(HardCases, DISABLED_BesselK) { RUN_GROUP(besselKCases); }
-TEST(HardCases, DISABLED_Spherical) { RUN_GROUP(sphericalCases); }
-TEST(HardCases, DISABLED_BesselZeros) { RUN_GROUP(zerosCases); }
+TEST(HardCases, BesselJ) { RUN_GROUP(besselJCases); }
+TEST(HardCases, BesselY) { RUN_GROUP(besselYCases); }
+TEST(HardCases, BesselI) { RUN_GROUP(besselICases); }
+TEST(HardCases, BesselK) { RUN_GROUP(besselKCases); }
+TEST(HardCases, Spherical) { RUN_GROUP(sphericalCases); }
+TEST(HardCases, BesselZeros) { RUN_GROUP(zerosCases); }
 TEST(HardCases, Kummer) { RUN_GROUP(kummerCases); }
 TEST(HardCases, Hypergeometric) { RUN_GROUP(hypergeometricCases); }
 TEST(HardCases, ExponentialIntegral) { RUN_GROUP(expintCases); }

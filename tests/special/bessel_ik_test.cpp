@@ -16,6 +16,7 @@
 #include "bigfloat/exp_log.h"
 #include "bigfloat/integer_parts.h"
 #include "bigfloat/operators.h"
+#include "bigfloat/trig.h"
 #include "tests/special/bessel_test_support.h"
 #include "special/bessel_ik.h"
 #include "special/bessel_j.h"
@@ -208,12 +209,18 @@ TEST_F(BesselIKTest, RefusedInputs) {
   EXPECT_EQ(workingLimbs, 5);
 }
 
-// The logarithmic series of K_n ends with false at its term limit at huge arguments.
-TEST_F(BesselIKTest, LogarithmicSeriesTermLimit) {
+// At huge arguments K_n comes from its large-argument form, not the logarithmic series:
+// K_0(1e9) = sqrt(pi / 2e9) e^-1e9 (1 - 1/8e9 + ...), true.
+TEST_F(BesselIKTest, LargeArgumentsLeaveTheLogarithmicSeries) {
   workingLimbs = 4;
   BigFloat k;
-  EXPECT_FALSE(besselK(k, BigFloat(0), num("1e9")));
+  EXPECT_TRUE(besselK(k, BigFloat(0), num("1e9")));
   EXPECT_EQ(workingLimbs, 4);
+  const BigFloat x = num("1e9");
+  const BigFloat lead = bigFloatSqrtValue(bigFloatPiValue() / (2.0 * x)) * bigFloatExpValue(-x);
+  double ratio = 0;
+  bigFloatToDouble(ratio, k / lead);
+  EXPECT_NEAR(ratio, 1.0 - 1.0 / 8e9, 1e-15);
 }
 
 TEST_F(BesselIKTest, ResultMayBeAnOperand) {
@@ -240,6 +247,41 @@ TEST_F(BesselIKTest, ResultMayBeAnOperand) {
   BigFloat x = num("6.5");
   besselKIntegerOrder(x, 2, x);
   EXPECT_TRUE(sameBits(x, expected));
+}
+
+}  // namespace
+
+namespace {
+
+// Where the cancellation of I_-nu - I_nu leaves the 16 digits shown right (x up to about
+// 59 at 6 limbs), K from I keeps the bits of the difference formed at
+// m + 1 + floor(e / 32) limbs with no further guard; beyond, it is right to the digits.
+TEST_F(BesselIKTest, KFromIAddsLimbsOnlyWhereTheLossNeedsThem) {
+  workingLimbs = 7;  // the guard precision of 6 limbs, at which besselK calls it
+  outputDigits = 16;
+  for (const char* a : {"11.5", "30", "45.25", "55"}) {
+    const BigFloat nu = num("0.3"), x = num(a);
+    BigFloat got;
+    EXPECT_TRUE(besselKFromI(got, nu, x)) << a;
+    BigFloat expected;
+    {
+      PrecisionGuard part(8);  // m + 1, f = 0.3 and 0.7 give e = 1 and 2
+      BigFloat A, B;
+      besselI(A, -nu, x);
+      besselI(B, nu, x);
+      const BigFloat pi = bigFloatPiValue();
+      expected = ((pi / 2.0) * (A - B)) / bigFloatSinValue(nu * pi);
+    }
+    EXPECT_TRUE(sameBits(got, expected)) << a << " " << hex(got) << " vs " << hex(expected);
+  }
+  BigFloat k;
+  EXPECT_TRUE(besselKFromI(k, num("0.3"), num("90")));
+  double ratio = 0;
+  {
+    PrecisionGuard wide(12);
+    bigFloatToDouble(ratio, k / num("1.081561933678612997873775760079082575642e-40"));
+  }
+  EXPECT_NEAR(ratio, 1.0, 1e-16);
 }
 
 }  // namespace

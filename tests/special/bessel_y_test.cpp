@@ -204,7 +204,7 @@ TEST_F(BesselYTest, RefusedInputs) {
 }
 
 // The logarithmic series ends at besselLogSeriesTermLimit terms with false instead
-// of running for ever at huge arguments.
+// of running for ever; at huge arguments Y_n no longer takes it and is true.
 TEST_F(BesselYTest, LogarithmicSeriesTermLimit) {
   workingLimbs = 4;
   EXPECT_EQ(besselLogSeriesTermLimit(num("100"), 5), 3 * 100 + 32 * 5 + 256);
@@ -212,7 +212,7 @@ TEST_F(BesselYTest, LogarithmicSeriesTermLimit) {
   EXPECT_EQ(besselLogSeriesTermLimit(num("1e300"), 5), 1048576);
   EXPECT_LT(besselLogSeriesTermLimit(num("4.5"), 5), 32 * 5 + 256 + 14);
   BigFloat y;
-  EXPECT_FALSE(besselY(y, BigFloat(0), num("1e9")));
+  EXPECT_TRUE(besselY(y, BigFloat(0), num("1e9")));
   EXPECT_FALSE(bigFloatIsZero(y));
   EXPECT_EQ(workingLimbs, 4);
 }

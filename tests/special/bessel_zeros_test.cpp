@@ -107,20 +107,27 @@ TEST_F(BesselZerosTest, KnownZerosAtFortyDigits) {
   }
 }
 
-// A guess 10^-18 away from the first zero of J_0 has |J_0| ~ 5e-19: below 10^-16 it
-// comes back unchanged, bit for bit, however many limbs are in force; with 30 digits
-// asked it is corrected.
-TEST_F(BesselZerosTest, ToleranceFollowsOutputDigits) {
+// A guess 10^-18 away from the first zero of J_0 has |J_0| ~ 5e-19, yet it is not
+// taken as it stands: the search ends after a correction below the digits shown, so the
+// zero comes out right to 16 and to 30 digits alike.
+TEST_F(BesselZerosTest, SmallCorrectionEndsTheSearch) {
   workingLimbs = 20;
   const BigFloat guess = num("2.404825557695772769621631879326454643124244909146");
+  for (std::int32_t digits : {16, 30}) {
+    outputDigits = digits;
+    BigFloat got;
+    EXPECT_TRUE(besselJZero(got, num("0"), guess));
+    EXPECT_FALSE(sameBits(got, guess));
+    EXPECT_LE(absoluteError(got, "2.404825557695772768621631879326454643124244909146"), 1e-40) << hex(got);
+  }
+}
+
+// J_100(1) ~ 1e-189 lies below any absolute tolerance but is no zero: false.
+TEST_F(BesselZerosTest, SmallValueFarFromAZeroIsNoZero) {
+  workingLimbs = 6;
   outputDigits = 16;
   BigFloat got;
-  EXPECT_TRUE(besselJZero(got, num("0"), guess));
-  EXPECT_TRUE(sameBits(got, guess)) << hex(got) << " vs " << hex(guess);
-  outputDigits = 30;
-  EXPECT_TRUE(besselJZero(got, num("0"), guess));
-  EXPECT_FALSE(sameBits(got, guess));
-  EXPECT_LE(absoluteError(got, "2.404825557695772768621631879326454643124244909146"), 1e-29) << hex(got);
+  EXPECT_FALSE(besselJZero(got, num("100"), num("1")));
 }
 
 // The result may be the guess or the order itself.
@@ -135,15 +142,67 @@ TEST_F(BesselZerosTest, ResultMayAliasAnOperand) {
   EXPECT_LE(absoluteError(nu, "3.8317059702075123156144358863081607665645452742878"), 1e-15);
 }
 
-// 10^-1000 cannot be reached at 5 limbs: the iteration circles the zero and stops
-// after its 101st correction with false, that value written (next to the zero).
+// Near 46.3 at 6 limbs J_0 comes from Hankel's P and Q, whose sums do not settle there
+// (flag false); the converged zero is confirmed by a correction at fewer limbs, where
+// they settle and still hold the 16 digits shown.
+TEST_F(BesselZerosTest, ZeroConfirmedWhereTheAsymptoticSeriesSettles) {
+  workingLimbs = 6;
+  outputDigits = 16;
+  BigFloat got = num("7");
+  EXPECT_TRUE(besselJZero(got, num("0"), num("46.3")));
+  EXPECT_EQ(workingLimbs, 6);
+  EXPECT_LE(absoluteError(got, "46.341188371661814018685788879112"), 1e-25) << hex(got);
+}
+
+// From 10^-12, Y_7 (about -x^-7) is corrected toward its first zero near 8.9 by about
+// a seventh a step: the search stops after its 101st correction with false, that value
+// (some 10^-6) written.
 TEST_F(BesselZerosTest, StopsAfterTheHundredAndFirstCorrection) {
   workingLimbs = 4;
-  outputDigits = 1000;
+  outputDigits = 16;
   BigFloat got = num("7");
-  EXPECT_FALSE(besselJZero(got, num("0"), num("2.4")));
+  EXPECT_FALSE(besselYZero(got, num("7"), num("1e-12")));
   EXPECT_EQ(workingLimbs, 4);
-  EXPECT_LE(absoluteError(got, "2.404825557695772768621631879326454643124244909146"), 1e-30) << hex(got);
+  EXPECT_GT(got, 1e-8);
+  EXPECT_LT(got, 1e-4);
+}
+
+// From 45, Y_30000 moves right by about 1/30000 of x a correction: 101 of them cannot
+// reach x = 15000, below which it has no zero, so the search ends after the first.
+TEST_F(BesselZerosTest, HopelessClimbTowardTheFirstZeroStops) {
+  workingLimbs = 4;
+  outputDigits = 16;
+  BigFloat got = num("7");
+  EXPECT_FALSE(besselYZero(got, num("30000"), num("45")));
+  EXPECT_GT(got, 45.0);
+  EXPECT_LT(got, 45.01);
+}
+
+// Below x = nu, J_nu rises without a zero: from 1, J_100 is corrected to the left, and
+// the search stops at once with false, the corrected value (about 0.99) written.
+TEST_F(BesselZerosTest, LeftwardCorrectionBelowTheOrderStops) {
+  workingLimbs = 4;
+  outputDigits = 16;
+  BigFloat got = num("7");
+  EXPECT_FALSE(besselJZero(got, num("100"), num("1")));
+  EXPECT_GT(got, 0.98);
+  EXPECT_LT(got, 1.0);
+}
+
+// At 400 digits with 200 shown a zero of J_1 is right to every digit shown (an
+// absolute test on |J_1| < 10^-200 stopped near the 95th).
+TEST_F(BesselZerosTest, HighPrecisionZeroIsRightToTheDigitsShown) {
+  workingLimbs = 52;
+  outputDigits = 200;
+  BigFloat got;
+  EXPECT_TRUE(besselJZero(got, num("1"), num("3.8")));
+  PrecisionGuard wide(60);
+  const BigFloat exact = num(
+      "3.831705970207512315614435886308160766564545274287801928762298989918839309519011470214112874757423126724474733"
+      "0972398596077082935393429507463756833072973507947354388612251605091329310067675478669096098270055313335913");
+  double rel = 0;
+  bigFloatToDouble(rel, bigFloatAbs((got - exact) / exact));
+  EXPECT_LE(rel, 1e-201);
 }
 
 // From 3.6 the first correction of J_0 lands at -0.5037735107811543 (mpmath): false,
