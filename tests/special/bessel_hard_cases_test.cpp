@@ -26,7 +26,7 @@
 
 namespace {
 
-using besseltest::num;
+using namespace tessan_test;
 
 struct HardCase {
   char kind;  // J Y I K, j y i k (spherical), z w (zeros of J, Y), R (unrepresentable)
@@ -87,18 +87,7 @@ std::string name(const HardCase& c) {
          std::to_string(c.digits);
 }
 
-class BesselHardCases : public besseltest::BesselTestBase {
- protected:
-  void SetUp() override {
-    BesselTestBase::SetUp();
-    savedDigits_ = outputDigits;
-  }
-  void TearDown() override {
-    outputDigits = savedDigits_;
-    BesselTestBase::TearDown();
-  }
-  std::int32_t savedDigits_ = 0;
-};
+class BesselHardCases : public besseltest::BesselTestBase {};
 
 // |got / exact - 1| as a double, at `limbs` + 8 limbs.
 double relativeError(const BigFloat& got, const char* exact, std::int32_t limbs) {

@@ -24,11 +24,10 @@
 
 namespace {
 
+using namespace tessan_test;
+
 using besseltest::absoluteError;
-using besseltest::hex;
-using besseltest::num;
 using besseltest::Reference;
-using besseltest::sameBits;
 
 const Reference kReferences[] = {
 #include "data/bessel_yik_reference.inc"

@@ -17,8 +17,12 @@
 #include "bigfloat/trig.h"
 #include "special/bessel_j.h"
 #include "bigfloat/sqrt.h"
+#include "tests/special/bessel_test_support.h"
 
 namespace {
+
+using namespace tessan_test;
+using besseltest::absoluteError;
 
 struct Reference {
   std::int32_t limbs;
@@ -32,53 +36,7 @@ const Reference kReferences[] = {
 #include "data/bessel_j_reference.inc"
 };
 
-BigFloat num(const char* text) {
-  BigFloat v;
-  bigFloatSetString(v, text);
-  return v;
-}
-
-std::string hex(const BigFloat& x) {
-  std::string s = x.mantissa.size < 0 ? "-[" : "[";
-  char buf[16];
-  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
-    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
-    s += buf;
-  }
-  return s + "] e" + std::to_string(x.exponent);
-}
-
-// The same value stored the same way: sign, limbs and exponent.
-bool sameBits(const BigFloat& a, const BigFloat& b) {
-  if (a.mantissa.size != b.mantissa.size || a.exponent != b.exponent) return false;
-  for (std::uint32_t i = 0; i < bigIntLength(a.mantissa); ++i)
-    if (a.mantissa.limbs[i] != b.mantissa.limbs[i]) return false;
-  return true;
-}
-
-// |got - exact| as a double, at `limbs` + 4 limbs.
-double absoluteError(const BigFloat& got, const char* exact, std::int32_t limbs) {
-  PrecisionGuard wide(limbs + 4);
-  const BigFloat d = bigFloatAbs(got - num(exact));
-  double out = 0;
-  bigFloatToDouble(out, d);
-  return out;
-}
-
-class BesselJTest : public ::testing::Test {
- protected:
-  // pi computed by its series at P may differ in the last bit from the cached pi of a
-  // higher precision rounded to P; fill the cache once well above every P used here,
-  // so that bit-for-bit comparisons do not depend on which test ran first.
-  void SetUp() override {
-    saved_ = workingLimbs;
-    PrecisionGuard high(40);
-    BigFloat pi;
-    bigFloatPi(pi);
-  }
-  void TearDown() override { workingLimbs = saved_; }
-  std::int32_t saved_ = 0;
-};
+class BesselJTest : public besseltest::BesselTestBase {};
 
 TEST_F(BesselJTest, MatchesReferenceValues) {
   for (const Reference& r : kReferences) {

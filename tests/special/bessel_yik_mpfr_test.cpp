@@ -26,17 +26,14 @@
 #include "special/bessel_j.h"
 #include "special/bessel_y.h"
 #include "bigfloat/conversions.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace {
 
-using besselmpfr::envNumber;
-using besselmpfr::hex;
-using besselmpfr::kRefBits;
-using besselmpfr::Mpfr;
-using besselmpfr::toMpfr;
+using namespace tessan_test;
 
-const std::uint64_t kSeed = envNumber("TESSAN_SEED", 0xb355e2u);
-const std::uint64_t kIters = envNumber("TESSAN_ITERS", 1);
+const std::uint64_t kSeed = testSeed(0xb355e2u);
+const std::uint64_t kIters = testIterations();
 
 double log2AbsErr(const BigFloat& got, std::int32_t n, const BigFloat& x) {
   return besselmpfr::log2AbsErr(got, n, x, mpfr_yn);
@@ -56,12 +53,7 @@ double log2Bound(std::int32_t p, std::int32_t n, double x, bool flag) {
   return b;
 }
 
-class BesselYMpfr : public ::testing::Test {
- protected:
-  void SetUp() override { saved_ = workingLimbs; }
-  void TearDown() override { workingLimbs = saved_; }
-  std::int32_t saved_ = 0;
-};
+using BesselYMpfr = PrecisionFixture;
 
 TEST_F(BesselYMpfr, IntegerOrders) {
   std::mt19937_64 rng(kSeed);

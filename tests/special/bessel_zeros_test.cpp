@@ -14,31 +14,11 @@
 #include "bigfloat/operators.h"
 #include "special/bessel_j.h"
 #include "special/bessel_zeros.h"
+#include "tests/support/bigfloat_support.h"
 
 namespace {
 
-BigFloat num(const char* text) {
-  BigFloat v;
-  bigFloatSetString(v, text);
-  return v;
-}
-
-std::string hex(const BigFloat& x) {
-  std::string s = x.mantissa.size < 0 ? "-[" : "[";
-  char buf[16];
-  for (std::uint32_t i = bigIntLength(x.mantissa); i > 0; --i) {
-    std::snprintf(buf, sizeof buf, "%08X ", x.mantissa.limbs[i - 1]);
-    s += buf;
-  }
-  return s + "] e" + std::to_string(x.exponent);
-}
-
-bool sameBits(const BigFloat& a, const BigFloat& b) {
-  if (a.mantissa.size != b.mantissa.size || a.exponent != b.exponent) return false;
-  for (std::uint32_t i = 0; i < bigIntLength(a.mantissa); ++i)
-    if (a.mantissa.limbs[i] != b.mantissa.limbs[i]) return false;
-  return true;
-}
+using namespace tessan_test;
 
 // |got - exact| as a double, formed at 20 limbs.
 double absoluteError(const BigFloat& got, const char* exact) {
@@ -69,18 +49,7 @@ const KnownZero kKnownZeros[] = {
     {"Y", besselYZero, "1", "2.2", "2.1971413260310170351490335626989662730530183315003"},
 };
 
-class BesselZerosTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    savedLimbs_ = workingLimbs;
-    savedDigits_ = outputDigits;
-  }
-  void TearDown() override {
-    workingLimbs = savedLimbs_;
-    outputDigits = savedDigits_;
-  }
-  std::int32_t savedLimbs_ = 0, savedDigits_ = 0;
-};
+using BesselZerosTest = PrecisionFixture;
 
 TEST_F(BesselZerosTest, KnownZerosAtSixteenDigits) {
   for (const KnownZero& z : kKnownZeros) {
