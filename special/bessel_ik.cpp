@@ -183,7 +183,7 @@ bool asymptoticK(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32
 
 }  // namespace
 
-// Method: the logarithmic series at two guard limbs (the Part's bits) where its
+// Method: the logarithmic series at two guard limbs (the defining method's bits) where its
 // cancellation, measured as the largest part over the result, leaves the digits shown
 // right. Beyond: the large-argument form of K_0 and K_1 with the upward recurrence where
 // its series settles at g + 1 limbs (2 log2(e) x past 32(g + 1) + 40 bits), or at fewer

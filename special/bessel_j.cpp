@@ -510,7 +510,7 @@ bool hankelFallsShort(const BigFloat& X, std::int32_t m) {
 
 }  // namespace
 
-// Method: the Part's branches at their own precision (but the power series from x = 40
+// Method: the defining branches at their own precision (but the power series from x = 40
 // on where P and Q cannot reach the digits shown); the result is then checked for the
 // bits that the branch lost (the cancellation of the power series, or the depth of a
 // large-argument value below its envelope near a zero) and recomputed with that many

@@ -169,7 +169,7 @@ bool hankelY(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t l
 
 }  // namespace
 
-// Method: the logarithmic series at one guard limb (the Part's bits) where its
+// Method: the logarithmic series at one guard limb (the defining method's bits) where its
 // cancellation, measured as the largest term over the result, leaves the digits shown
 // right. Its terms grow to about e^x, so beyond that: Hankel's form with the upward
 // recurrence where P and Q settle at the guard precision (2 log2(e) x past 32g + 40
