@@ -45,3 +45,27 @@ class RecordingReporter : public benchmark::ConsoleReporter {
     return it == nanos.end() ? -1 : it->second;
   }
 };
+
+// Runs the registered benchmarks in random order, aggregates only, with `repetitions`
+// repetitions (0: each benchmark's own) of at least `minTime` seconds, then prints the
+// ratio table. Flags on the command line come after these defaults and win. Returns
+// main's exit status.
+inline int runBenchmarks(int argc, char** argv, int repetitions, const char* minTime,
+                         void (*printTable)(const RecordingReporter&)) {
+  std::vector<std::string> defaults = {"--benchmark_enable_random_interleaving=true",
+                                       "--benchmark_report_aggregates_only=true",
+                                       std::string("--benchmark_min_time=") + minTime};
+  if (repetitions > 0) defaults.push_back("--benchmark_repetitions=" + std::to_string(repetitions));
+  std::vector<char*> args = {argv[0]};
+  for (std::string& a : defaults) args.push_back(a.data());
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  printTable(reporter);
+  benchmark::Shutdown();
+  return 0;
+}

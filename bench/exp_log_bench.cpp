@@ -285,22 +285,8 @@ int main(int argc, char** argv) {
 
   // Each benchmark runs five times in random order and the table takes the fastest
   // run. Flags on the command line come later and win.
-  std::vector<char*> args = {argv[0]};
-  char defaultRepetitions[] = "--benchmark_repetitions=5";
-  char defaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
-  char defaultAggregates[] = "--benchmark_report_aggregates_only=true";
-  char defaultMinTime[] = "--benchmark_min_time=0.2";
-  for (char* a : {defaultRepetitions, defaultInterleaving, defaultAggregates, defaultMinTime}) args.push_back(a);
-  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-  int count = static_cast<int>(args.size());
-  args.push_back(nullptr);
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  printTable(reporter);
-  benchmark::Shutdown();
+  const int status = runBenchmarks(argc, argv, 5, "0.2", printTable);
   for (auto& [key, o] : operands) mpfr_clear(o.peer);
   mpfr_free_cache();
-  return 0;
+  return status;
 }

@@ -13,7 +13,7 @@
 #include "calculator/methods.h"
 #include "calculator/state.h"
 #include "host/host_services.h"
-#include "host/plugin_entry.h"
+#include "calculator/plugin_entry.h"
 #include "special/euler_expint.h"
 
 namespace {

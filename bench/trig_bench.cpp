@@ -166,23 +166,10 @@ int main(int argc, char** argv) {
 
   // Random order, aggregates only; the table takes the fastest repetition. Flags on
   // the command line come later and win.
-  std::vector<char*> args = {argv[0]};
-  char defaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
-  char defaultAggregates[] = "--benchmark_report_aggregates_only=true";
-  char defaultMinTime[] = "--benchmark_min_time=0.2";
-  for (char* a : {defaultInterleaving, defaultAggregates, defaultMinTime}) args.push_back(a);
-  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-  int count = static_cast<int>(args.size());
-  args.push_back(nullptr);
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  printTable(reporter);
-  benchmark::Shutdown();
+  const int status = runBenchmarks(argc, argv, 0, "0.2", printTable);
   for (auto& [d, c] : cases) {
     mpfr_clear(c.peerX);
     mpfr_clear(c.peerResult);
   }
-  return 0;
+  return status;
 }

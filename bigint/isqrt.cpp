@@ -7,14 +7,6 @@
 #include "bigint/thresholds.h"
 
 namespace {
-const BigInt& constantOne() {
-  static const BigInt one = [] {
-    BigInt x;
-    bigIntFromInt(x, 1);
-    return x;
-  }();
-  return one;
-}
 
 // Largest number of Newton steps; from a start within a factor of two of the root
 // the iteration converges quadratically, so the cap is never reached in practice.
@@ -37,7 +29,7 @@ void bigIntSqrtNewton(BigInt& dest, const BigInt& n) {
     if (bigIntCompare(y, x) == 0) break;
     if (bigIntCompare(y, prev) == 0) {
       bigIntMul(sq, y, y);
-      if (bigIntCompare(sq, n) > 0) bigIntSub(y, y, constantOne());
+      if (bigIntCompare(sq, n) > 0) bigIntSub(y, y, bigIntConstantOne());
       break;
     }
     bigIntAssignGrow(prev, x);
@@ -118,15 +110,15 @@ void sqrtRemNormalized(BigInt& s, BigInt& r, const BigInt& n, std::uint32_t m, s
   while (r.size < 0) {  // s one too large: r += 2s - 1, s -= 1
     bigIntShiftLeftBits(t, s, 1);
     bigIntAdd(r, r, t);
-    bigIntSub(r, r, constantOne());
-    bigIntSub(s, s, constantOne());
+    bigIntSub(r, r, bigIntConstantOne());
+    bigIntSub(s, s, bigIntConstantOne());
   }
   for (;;) {  // s too small (never, by the bound on q): r -= 2s + 1, s += 1
     bigIntShiftLeftBits(t, s, 1);
     if (bigIntCompare(r, t) <= 0) break;
     bigIntSub(r, r, t);
-    bigIntSub(r, r, constantOne());
-    bigIntAdd(s, s, constantOne());
+    bigIntSub(r, r, bigIntConstantOne());
+    bigIntAdd(s, s, bigIntConstantOne());
   }
 }
 

@@ -178,22 +178,7 @@ bool logSeriesK(BigFloat& result, std::int32_t n, const BigFloat& X, std::int32_
 // K_(k+1) = K_(k-1) + (2k/x) K_k (all terms positive), at `limbs`.
 bool asymptoticK(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t limbs) {
   PrecisionGuard guard(limbs + 1);
-  BigFloat a, b;
-  bool flag = besselKLargeArgument(a, BigFloat(0), x);
-  if (n == 0) {
-    bigFloatAssign(result, a);
-    return flag;
-  }
-  const bool flagB = besselKLargeArgument(b, BigFloat(1), x);
-  flag = flag && flagB;
-  BesselRecurrence r(b, a);
-  BigFloat order(std::int32_t{1});
-  for (std::int32_t k = 1; k < n; ++k) {
-    r.step(order, x, true);
-    bigFloatAdd(order, order, besselDoubleConstant(1.0));
-  }
-  bigFloatAssign(result, r.b());
-  return flag;
+  return besselUpwardFromOrdersZeroAndOne(result, n, x, besselKLargeArgument, true);
 }
 
 }  // namespace

@@ -275,6 +275,26 @@ void BesselRecurrence::step(const BigFloat& a, const BigFloat& x, bool plus) {
   first_ = (first_ + 2) % 3;
 }
 
+bool besselUpwardFromOrdersZeroAndOne(BigFloat& result, std::int32_t n, const BigFloat& x,
+                                      bool (*start)(BigFloat&, const BigFloat&, const BigFloat&), bool plus) {
+  BigFloat a, b;
+  bool flag = start(a, BigFloat(0), x);
+  if (n == 0) {
+    bigFloatAssign(result, a);
+    return flag;
+  }
+  const bool flagB = start(b, BigFloat(1), x);
+  flag = flag && flagB;
+  BesselRecurrence r(b, a);
+  BigFloat order(std::int32_t{1});
+  for (std::int32_t k = 1; k < n; ++k) {
+    r.step(order, x, plus);
+    bigFloatAdd(order, order, besselDoubleConstant(1.0));
+  }
+  bigFloatAssign(result, r.b());
+  return flag;
+}
+
 namespace {
 bool absoluteAccuracy = false;
 }  // namespace

@@ -83,6 +83,12 @@ class BesselRecurrence {
   int first_ = 0;
 };
 
+// F_n(x) for an integer order n >= 0 from F_0 and F_1, given by `start` (its flags
+// ANDed), and the upward recurrence from order 1 (`plus` as for BesselRecurrence), at
+// the precision in force.
+bool besselUpwardFromOrdersZeroAndOne(BigFloat& result, std::int32_t n, const BigFloat& x,
+                                      bool (*start)(BigFloat&, const BigFloat&, const BigFloat&), bool plus);
+
 // ---- exponent range ------------------------------------------------------------------------
 
 enum class BesselKind { J, Y, I, K };

@@ -151,22 +151,7 @@ bool largeArgumentY(BigFloat& result, const BigFloat& nu, const BigFloat& x) {
 bool hankelYAt(BigFloat& result, std::int32_t n, const BigFloat& x, std::int32_t limbs) {
   const std::int64_t root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
   PrecisionGuard guard(static_cast<std::int32_t>(limbs + root / 32));
-  BigFloat a, b;
-  bool flag = largeArgumentY(a, BigFloat(0), x);
-  if (n == 0) {
-    bigFloatAssign(result, a);
-    return flag;
-  }
-  const bool flagB = largeArgumentY(b, BigFloat(1), x);
-  flag = flag && flagB;
-  BesselRecurrence r(b, a);
-  BigFloat order(std::int32_t{1});
-  for (std::int32_t k = 1; k < n; ++k) {
-    r.step(order, x, false);
-    bigFloatAdd(order, order, besselDoubleConstant(1.0));
-  }
-  bigFloatAssign(result, r.b());
-  return flag;
+  return besselUpwardFromOrdersZeroAndOne(result, n, x, largeArgumentY, false);
 }
 
 // hankelYAt, run again with more limbs where the value lies so far below its envelope
