@@ -28,21 +28,7 @@
 
 namespace {
 
-// Restores both library-wide settings after a test that changes them.
-class Settings {
- public:
-  Settings(std::int32_t limbs, std::int32_t digits) : limbs_(workingLimbs), digits_(outputDigits) {
-    workingLimbs = limbs;
-    outputDigits = digits;
-  }
-  ~Settings() {
-    workingLimbs = limbs_;
-    outputDigits = digits_;
-  }
-
- private:
-  std::int32_t limbs_, digits_;
-};
+using namespace tessan_test;
 
 // log2 of |got - ref| / |ref|, computed without rounding; -infinity when equal.
 double log2RelErr(const BigFloat& got, const BigFloat& ref) {
@@ -81,7 +67,7 @@ double gammaBound(std::int32_t p) {
 }  // namespace
 
 TEST(Gamma, IntegersAreExactProducts) {
-  Settings s(6, 16);
+  ScopedSettings s(6, 16);
   struct Case {
     double x;
     std::int32_t value;
@@ -100,7 +86,7 @@ TEST(Gamma, HalfIntegersAgainstSqrtPi) {
     double times3;  // and divided by 3 when set
   } cases[] = {{0.5, 1, 1}, {1.5, 0.5, 1}, {2.5, 0.75, 1}, {-0.5, -2, 1}, {-1.5, 4, 3}, {-2.5, -8, 15}};
   for (std::int32_t p : kPrecisions) {
-    Settings s(p, 16);
+    ScopedSettings s(p, 16);
     for (const Case& c : cases) {
       BigFloat ref;
       {
@@ -114,12 +100,12 @@ TEST(Gamma, HalfIntegersAgainstSqrtPi) {
 }
 
 TEST(Gamma, PolesAndLimitsGiveZero) {
-  Settings s(6, 16);
+  ScopedSettings s(6, 16);
   const double zeros[] = {0.0, -1.0, -7.0, -2147483648.0, -3e9, 86100001.0, 86100000.5, 1e300};
   for (double x : zeros) {
     BigFloat g(3.0);
     gammaOfDouble(g, x);
-    EXPECT_TRUE(bigFloatIsZero(g)) << x << " gave " << tessan_test::hex(g);
+    EXPECT_TRUE(bigFloatIsZero(g)) << x << " gave " << hex(g);
   }
   // A non-integral argument below -2^31: its shift count does not fit, so 0.
   BigFloat x;
@@ -132,7 +118,7 @@ TEST(Gamma, PolesAndLimitsGiveZero) {
 
 TEST(Gamma, NegativeArgumentsCloseToPoles) {
   // Gamma(-n + h) ~ (-1)^n / (n! h): sign and size near the pole.
-  Settings s(6, 16);
+  ScopedSettings s(6, 16);
   const BigFloat g = gammaFunctionValue(BigFloat("-3.0000000001"));
   EXPECT_GT(g, 0.0);  // Gamma(-3 - h) ~ 1 / (3! h) > 0
   const BigFloat approx = 1.0 / (6.0 * BigFloat("1e-10"));
@@ -140,7 +126,7 @@ TEST(Gamma, NegativeArgumentsCloseToPoles) {
 }
 
 TEST(Gamma, UpperLimitThroughWrappedExponents) {
-  Settings s(6, 16);
+  ScopedSettings s(6, 16);
   // log2 Gamma(86100000) = 2145337747.67, just inside the range; the power
   // (z + 18)^(z + 1/2) inside Spouge's formula is above it and carried wrapped.
   const BigFloat g = gammaOfDoubleValue(86100000.0);
@@ -170,7 +156,7 @@ TEST(Gamma, MethodsMeetAtTheirThresholds) {
     double bound;
   } cases[] = {{6, 16, -50}, {10, 40, -128}};
   for (const Case& c : cases) {
-    Settings s(c.p, c.digits);
+    ScopedSettings s(c.p, c.digits);
     const BigFloat lo = gammaOfDoubleValue(19999.5);
     const BigFloat hi = gammaOfDoubleValue(20000.5);
     EXPECT_LT(log2RelErr(hi, lo * 19999.5), c.bound) << c.p;
@@ -184,7 +170,7 @@ TEST(Gamma, MethodsMeetAtTheirThresholds) {
 
 TEST(Gamma, SpougeParameterFollowsOutputDigits) {
   // With 16 output digits a = 18, whatever the working precision.
-  Settings s(10, 16);
+  ScopedSettings s(10, 16);
   const BigFloat x(25000.25);
   // The constants' caches are filled first, so that both sides round the same values.
   (void)realSpougeGammaValue(x);
@@ -205,7 +191,7 @@ TEST(Gamma, LowerAloneUpToFifteenLimbs) {
   // At 15 limbs X = 300 and Gamma(1.5) lacks Gamma(1.5, 300), about 2^-424 of it; at
   // 16 limbs the upper part is added.
   {
-    Settings s(15, 16);
+    ScopedSettings s(15, 16);
     const BigFloat g = gammaOfDoubleValue(1.5);
     BigFloat upper;
     upperIncompleteGamma(upper, BigFloat(1.5), BigFloat(300));
@@ -215,7 +201,7 @@ TEST(Gamma, LowerAloneUpToFifteenLimbs) {
     EXPECT_LT(log2RelErr(g + upper, sqrtPi(15) * 0.5), -32.0 * 15 + 4);
   }
   {
-    Settings s(16, 16);
+    ScopedSettings s(16, 16);
     const double err = log2RelErr(gammaOfDoubleValue(1.5), sqrtPi(16) * 0.5);
     EXPECT_LT(err, gammaBound(16));
     EXPECT_LT(err, -480.0);
@@ -223,14 +209,14 @@ TEST(Gamma, LowerAloneUpToFifteenLimbs) {
 }
 
 TEST(Gamma, AtLeastOneLeavesDestBelowOne) {
-  Settings s(6, 16);
+  ScopedSettings s(6, 16);
   BigFloat dest(7.0);
   gammaAtLeastOne(dest, BigFloat(0.75));
   EXPECT_TRUE(tessan_test::sameValue(dest, BigFloat(7.0)));
 }
 
 TEST(Gamma, DestinationMayBeTheArgument) {
-  Settings s(6, 16);
+  ScopedSettings s(6, 16);
   const double xs[] = {0.5, 2.5, -0.5, 7.0, 20000.5, 86100001.0};
   for (double v : xs) {
     BigFloat x(v);
@@ -245,7 +231,7 @@ TEST(Gamma, DestinationMayBeTheArgument) {
 }
 
 TEST(Factorial, Values) {
-  Settings s(6, 16);
+  ScopedSettings s(6, 16);
   EXPECT_TRUE(tessan_test::sameValue(factorialValue(BigFloat(3)), BigFloat(6)));
   EXPECT_TRUE(tessan_test::sameValue(factorialValue(BigFloat(0)), BigFloat(1)));
   EXPECT_TRUE(bigFloatIsZero(factorialValue(BigFloat(-1))));
@@ -259,7 +245,7 @@ TEST(Factorial, Values) {
 }
 
 TEST(IncompleteGamma, OutsideTheDomainGivesZero) {
-  Settings s(6, 16);
+  ScopedSettings s(6, 16);
   struct Case {
     double a, x;
   } lower[] = {{1, 0}, {2.5, -1}, {0, 1}, {-1, 1}}, upper[] = {{1, 0}, {-2, 0}, {0.5, -3}};
@@ -278,7 +264,7 @@ TEST(IncompleteGamma, OutsideTheDomainGivesZero) {
 // The continued fraction settles quickly for x of order 1 and ever more slowly as x
 // falls; stopped before it settles, it says so (E_n of a tiny x then reports it too).
 TEST(IncompleteGamma, FractionStoppedBeforeItSettlesReportsIt) {
-  Settings s(6, 16);
+  ScopedSettings s(6, 16);
   BigFloat d;
   EXPECT_TRUE(upperIncompleteGamma(d, BigFloat(0), BigFloat(1)));
   EXPECT_FALSE(upperIncompleteGamma(d, BigFloat(0), BigFloat(1e-4), 1000));
@@ -289,7 +275,7 @@ TEST(IncompleteGamma, ExponentialCases) {
   // gamma(1, x) = 1 - e^(-x), Gamma(1, x) = e^(-x).
   const double xs[] = {0.125, 1, 7.5, 40, 300};
   for (std::int32_t p : kPrecisions) {
-    Settings s(p, 16);
+    ScopedSettings s(p, 16);
     for (double xv : xs) {
       const BigFloat x(xv);
       BigFloat e;
@@ -323,7 +309,7 @@ TEST(IncompleteGamma, AgainstKnownValues) {
       {-2, 1, "0.1096919671977601368385818877300608245155236467034541037889893065367843"},    // E_3(1)
   };
   for (std::int32_t p : {4, 6}) {
-    Settings s(p, 16);
+    ScopedSettings s(p, 16);
     for (const Case& c : cases) {
       BigFloat up;
       upperIncompleteGamma(up, BigFloat(c.a), BigFloat(c.x));
@@ -336,7 +322,7 @@ TEST(IncompleteGamma, AgainstKnownValues) {
 TEST(IncompleteGamma, LowerPlusUpperIsGamma) {
   const double ss[] = {1.0625, 1.5, 1.9375};
   for (std::int32_t p : {6, 16, 23}) {
-    Settings s(p, 16);
+    ScopedSettings s(p, 16);
     for (double sv : ss) {
       const BigFloat a(sv);
       BigFloat lo, up;
@@ -354,7 +340,7 @@ TEST(IncompleteGamma, LowerPlusUpperIsGamma) {
 }
 
 TEST(IncompleteGamma, DestinationMayBeAnOperand) {
-  Settings s(6, 16);
+  ScopedSettings s(6, 16);
   const BigFloat a(2.5), x(3.25);
   BigFloat lo, up;
   // The constants' caches are filled first, so that every call rounds the same values.
@@ -388,22 +374,22 @@ TEST(Gamma, ReflectionBelowMinusTwentyThousand) {
   };
   for (const Case& c : cases) {
     {
-      Settings s(6, 16);
+      ScopedSettings s(6, 16);
       EXPECT_LT(log2RelErr(gammaFunctionValue(text(c.x, 6)), text(c.gamma, 6)), -70.0) << c.x;
     }
     {
-      Settings s(14, 50);
+      ScopedSettings s(14, 50);
       EXPECT_LT(log2RelErr(gammaFunctionValue(text(c.x, 14)), text(c.gamma, 14)), -185.0) << c.x;
     }
   }
   // Beyond -86100000, as beyond +86100000, 0.
-  Settings s(6, 16);
+  ScopedSettings s(6, 16);
   EXPECT_TRUE(bigFloatIsZero(gammaFunctionValue(BigFloat("-86100000.5"))));
 }
 
 // Just above -20000 the downward recurrence stays, with the bits it always had.
 TEST(Gamma, DownwardRecurrenceAboveMinusTwentyThousand) {
-  Settings s(6, 16);
+  ScopedSettings s(6, 16);
   const BigFloat g = gammaFunctionValue(BigFloat("-19999.5"));
   EXPECT_LT(log2RelErr(g, text("2.442224753100543039241500040824240762156474780016039115331e-77335", 6)), -150.0);
   char* t = bigFloatToDecimalString(g, 50);
@@ -416,7 +402,7 @@ TEST(Gamma, DownwardRecurrenceAboveMinusTwentyThousand) {
 // needs, so the value keeps the working precision instead of losing every digit to
 // the cancellation of 3700 terms. mpmath: Gamma(20002.5).
 TEST(Gamma, SpougeBeyondTheWorkingPrecision) {
-  Settings s(6, 3000);
+  ScopedSettings s(6, 3000);
   const BigFloat ref = text("5.14597489810355788206754273479151283420299004644948058037192e77343", 6);
   EXPECT_LT(log2RelErr(gammaFunctionValue(BigFloat("20002.5")), ref), -150.0);
 }

@@ -179,6 +179,24 @@ inline BigFloat randomIn(std::mt19937_64& rng, double lo, double hi, std::int32_
   return BigFloat(lo) + (BigFloat(hi) - BigFloat(lo)) * u;
 }
 
+// Sets the working precision and the output digits for a scope and restores both.
+class ScopedSettings {
+ public:
+  ScopedSettings(std::int32_t limbs, std::int32_t digits) : limbs_(workingLimbs), digits_(outputDigits) {
+    workingLimbs = limbs;
+    outputDigits = digits;
+  }
+  ~ScopedSettings() {
+    workingLimbs = limbs_;
+    outputDigits = digits_;
+  }
+  ScopedSettings(const ScopedSettings&) = delete;
+  ScopedSettings& operator=(const ScopedSettings&) = delete;
+
+ private:
+  std::int32_t limbs_, digits_;
+};
+
 // PrecisionFixture that starts every test at `Limbs` limbs.
 template <std::int32_t Limbs>
 class FixedPrecisionFixture : public PrecisionFixture {
