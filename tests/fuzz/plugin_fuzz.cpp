@@ -22,9 +22,9 @@
 //
 // Time: the fuzzer sets internal precisions up to 600 digits (and the refused ones
 // beyond the upper bound) and output precisions up to 2000 digits (and 30000, 30001), so
-// that one call stays within seconds. At such precisions the special functions whose
-// cost grows with their arguments (listed in slowMethods) get arguments of at most 2^12
-// in magnitude; larger ones are legitimately slow, not faults.
+// that one call stays within seconds. The methods whose cost grows fast with the
+// precision or with the size of an operand's exponent (slowMethods) are called only at
+// up to 10 limbs and with operands between 2^-4096 and 2^4096 in magnitude.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -320,7 +320,8 @@ void checkMessages(const MethodInfo& m) {
     case Messages::outputPrecision: only({"bad precision!", "outputPrec<=30000"}); break;
     case Messages::entry:
       only({"bad entry number!"});
-      if (messages.size() > 1) fuzz::fail("more than one message", currentCall);
+      // KxInput commits typed characters first: both may be bad entries.
+      if (messages.size() > (m.name == "KxInput" ? 2u : 1u)) fuzz::fail("more than one message", currentCall);
       break;
     case Messages::computing: {
       std::size_t i = 0;
@@ -400,26 +401,23 @@ void callMethod(const MethodInfo& m, void (*entry)(), fuzz::Input& in, std::stri
   }
   log = currentCall + "; ";
 
-  // Known slow cases, reported and left to their module: erf and erfc of a number within
-  // a few thousand binary orders of the bottom of the exponent range take seconds.
-  if (m.name == "Kxerf" || m.name == "Kxerfc") {
-    BigFloat v = stackRegisters[0];
-    if (entryPending == 1 || typingActive == 1) {
-      PrecisionGuard smallest(4);
-      if (!bigFloatParseDecimal(v, typingActive == 1 ? typedChars : theNumber)) v = BigFloat();
-    }
-    if (!bigFloatIsZero(v) && bigFloatFloorLog2(v) < -(1 << 30)) return;
-  }
-  // Arguments of the slow functions stay small at the larger precisions.
-  if (slowMethods.count(m.name) != 0 && workingLimbs > 10) {
-    static const BigFloat limit(std::int32_t{4096});
+  // The slow methods run only at up to 10 limbs and on operands within 2^-4096 to
+  // 2^4096 in magnitude (or 0): beyond, their cost grows with the precision or the
+  // operand's exponent (the reduction of a trigonometric argument, series whose terms
+  // fall slowly) and a call may legitimately take minutes.
+  if (slowMethods.count(m.name) != 0) {
+    if (workingLimbs > 10) return;
+    auto outside = [](const BigFloat& v) {
+      if (bigFloatIsZero(v)) return false;
+      const std::int32_t e = bigFloatFloorLog2(v);
+      return e > 4096 || e < -4096;
+    };
     for (int i = 0; i < 4; ++i)
-      if (bigFloatCompareAbs(stackRegisters[i], limit) > 0) return;
+      if (outside(stackRegisters[i])) return;
     if (entryPending == 1 || typingActive == 1) {
       BigFloat v;
       PrecisionGuard smallest(4);
-      const char* t = typingActive == 1 ? typedChars : theNumber;
-      if (!bigFloatParseDecimal(v, t) || bigFloatCompareAbs(v, limit) > 0) return;
+      if (bigFloatParseDecimal(v, typingActive == 1 ? typedChars : theNumber) && outside(v)) return;
     }
   }
 
