@@ -459,6 +459,9 @@ void callMethod(const MethodInfo& m, void (*entry)(), fuzz::Input& in, std::stri
     const std::string better = theNumber;
     after.restore();
     messages.clear();
+    if (std::getenv("TESSAN_FUZZ_TRACE") != nullptr)
+      std::fprintf(stderr, "second run at %d limbs: %s (shown: %s)\n",
+                   static_cast<int>(before.limbs + before.limbs / 2 + 2), better.c_str(), shown.c_str());
     if (clean) checkHonest(shown, better);
   }
 }
