@@ -17,7 +17,8 @@
 //     by at most one message of the computation;
 //   - KxiBeta and KxExpInt, whose continued fractions are capped: a result shown without
 //     the precision message agrees with the same call at a higher precision to the
-//     digits shown (so a capped fraction always shows its message).
+//     digits shown (so a capped fraction always shows its message). With the
+//     environment variable TESSAN_FUZZ_HONEST set, every computing method is checked so.
 // ASan catches reads of freed memory and leaks, UBSan undefined behaviour.
 //
 // Time: the fuzzer sets internal precisions up to 600 digits (and the refused ones
@@ -421,7 +422,11 @@ void callMethod(const MethodInfo& m, void (*entry)(), fuzz::Input& in, std::stri
     }
   }
 
-  const bool honest = (m.name == "KxiBeta" || m.name == "KxExpInt") && outputPrec + 2 <= internalPrec;
+  // TESSAN_FUZZ_HONEST=all runs the second-run check on every computing method.
+  static const bool honestAll = std::getenv("TESSAN_FUZZ_HONEST") != nullptr;
+  const bool honest = (m.name == "KxiBeta" || m.name == "KxExpInt" ||
+                       (honestAll && m.messages == Messages::computing && m.kind == Kind::plain)) &&
+                      outputPrec + 2 <= internalPrec;
   Snapshot before;
   if (honest) before.save();
 
