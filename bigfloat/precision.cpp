@@ -91,7 +91,7 @@ void bigFloatRoundToPrecision(BigFloat& x) {
   if (z > 0) {
     std::memmove(l, l + z, static_cast<std::size_t>(n - z) * sizeof(Limb));
     n -= z;
-    x.exponent = expAdd(x.exponent, static_cast<std::int32_t>(32u * z));
+    x.exponent = expFromInt64(static_cast<std::int64_t>(x.exponent) + 32 * static_cast<std::int64_t>(z));
   }
   if (static_cast<std::int64_t>(n) <= p) return finish(n);
 
@@ -106,7 +106,7 @@ void bigFloatRoundToPrecision(BigFloat& x) {
     }
     if (allOnes) {
       // The rounded magnitude is the next power of two.
-      x.exponent = expAdd(x.exponent, static_cast<std::int32_t>(32u * n));
+      x.exponent = expFromInt64(static_cast<std::int64_t>(x.exponent) + 32 * static_cast<std::int64_t>(n));
       l[0] = 1;
       return finish(1);
     }
@@ -115,7 +115,7 @@ void bigFloatRoundToPrecision(BigFloat& x) {
     }
   }
   std::memmove(l, l + d, static_cast<std::size_t>(n - d) * sizeof(Limb));
-  x.exponent = expAdd(x.exponent, static_cast<std::int32_t>(32u * d));
+  x.exponent = expFromInt64(static_cast<std::int64_t>(x.exponent) + 32 * static_cast<std::int64_t>(d));
   finish(n - d);
 }
 

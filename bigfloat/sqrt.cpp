@@ -18,9 +18,10 @@ void bigFloatSqrt(BigFloat& dest, const BigFloat& x) {
     bigFloatAssign(t, x);
     const std::int64_t size = bigIntLength(t.mantissa);
     if (size < twoP) {
-      const std::uint32_t bits = static_cast<std::uint32_t>(32 * (twoP - size));
-      bigIntShiftLeftBits(t.mantissa, t.mantissa, bits);
-      t.exponent = expSub(t.exponent, static_cast<std::int32_t>(bits));
+      // A count of bits in 64 bits: 32 (2P - size) passes 2^32 for P near 2^27.
+      const std::int64_t bits = 32 * (twoP - size);
+      bigIntShiftLeftBits(t.mantissa, t.mantissa, static_cast<std::uint32_t>(bits));
+      t.exponent = expFromInt64(static_cast<std::int64_t>(t.exponent) - bits);
     }
     if ((static_cast<std::uint32_t>(t.exponent) & 1u) != 0) {
       bigIntShiftLeftBits(t.mantissa, t.mantissa, 1);

@@ -142,13 +142,13 @@ void TESSAN_HOST_CALL KxChangeSignx() {
 }
 
 void TESSAN_HOST_CALL KxSetInternalPrecision(HostInteger n) {
-  if (n <= 0) {
+  std::int64_t limbs = static_cast<std::int64_t>(static_cast<double>(n) * 0.125 + 2.0);
+  if (n <= 0 || limbs > maxWorkingLimbs) {
     showError(kBadPrecision);
     return;
   }
-  std::int32_t limbs = static_cast<std::int32_t>(static_cast<double>(n) * 0.125 + 2.0);
   if (limbs <= 3) limbs = 4;
-  setWorkingLimbs(limbs);
+  setWorkingLimbs(static_cast<std::int32_t>(limbs));
   internalPrec = n;
 }
 

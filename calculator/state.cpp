@@ -73,7 +73,14 @@ void commitTyping() {
 BigFloat fetchXOperand() {
   if (entryPending == 0) return regX();
   BigFloat v;
-  bigFloatParseDecimal(v, theNumber);
+  if (!bigFloatParseDecimal(v, theNumber)) {
+    // The entry was read when it was committed, but whether a text near the ends of the
+    // exponent range reads depends on the working precision, which may have changed
+    // since. Treated as a bad entry: shown, and the entry becomes "0".
+    showError(kBadEntryNumber);
+    setDisplayText("0", 1);
+    v = BigFloat();
+  }
   return v;
 }
 

@@ -12,6 +12,12 @@
 inline constexpr std::size_t displayTextBytes = 32000;
 inline constexpr std::int32_t typedCharsMax = 255;
 inline constexpr std::int32_t bernoulliEntries = 501;
+// The largest working precision the calculator sets, in limbs. Exponents are 32-bit, and
+// routines raise the precision while they run (to 2P for the square root and the
+// reductions of the angle methods): a number near 1 with 2P limbs has its exponent near
+// -64P. At 2^24 limbs that is -2^30, half the range, which leaves room for the numbers
+// themselves. The internal precision in digits is therefore at most 134217719.
+inline constexpr std::int64_t maxWorkingLimbs = std::int64_t{1} << 24;
 
 // The display and entry text, zero-terminated. It exists from load and holds "0" then, so
 // no method ever writes through a missing buffer, even before start-up.
@@ -54,7 +60,9 @@ void commitTyping();
 // as a number, otherwise shows "bad entry number!" and leaves "0".
 void enterDisplayText(const char* text);
 bool isValidNumberString(const char* text);
-// The pending entry parsed at one limb more than the working precision, else X.
+// The pending entry parsed at one limb more than the working precision, else X. An entry
+// that no longer reads (the working precision changed since it was committed) is a bad
+// entry: "bad entry number!" is shown and the entry becomes 0.
 BigFloat fetchXOperand();
 // A lift is due when lift is enabled and an entry is pending.
 bool liftDue();

@@ -7,12 +7,19 @@ add_subdirectory(${TESSAN_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_F
 include(GoogleTest)
 
 # tessan_add_test(name SOURCES ... LIBS ...)
+# The tests of a program named *_gmp_test or *_mpfr_test carry the label "oracle", so
+# that ctest reports (and run-tests counts) how many differential tests ran.
 function(tessan_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main tessan_warnings)
+  set(labels unit)
+  if(name MATCHES "_(gmp|mpfr)_test$")
+    set(labels oracle)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;WINEDEBUG=-all")
+    PROPERTIES LABELS ${labels}
+    ENVIRONMENT "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;WINEDEBUG=-all")
 endfunction()
 
 # One test program per *_test.cpp in the calling folder, linked with LIBS; the stems

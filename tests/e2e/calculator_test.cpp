@@ -53,6 +53,21 @@ const Script scripts[] = {
      "KxGetInternalPrecision\n",
      "KxGetInternalPrecision: 32\nKxGetOutputPrecision: 16\nmessage: bad precision!\nmessage: outputPrec<=30000\n"
      "message: bad precision!\nKxGetOutputPrecision: 30000\nKxGetInternalPrecision: 15\n"},
+    // The exponents are 32-bit: the precisions at which a number raised to the guard
+    // precision of a routine could no longer be stored are refused.
+    {"internal_precision_upper_bound",
+     "KxSetInternalPrecision 134217719\nKxGetInternalPrecision\nKxSetInternalPrecision 134217720\n"
+     "KxSetInternalPrecision 536870896\nKxSetInternalPrecision 2147483647\nKxGetInternalPrecision\n",
+     "KxGetInternalPrecision: 134217719\nmessage: bad precision!\nmessage: bad precision!\n"
+     "message: bad precision!\nKxGetInternalPrecision: 134217719\n"},
+    // Whether a text near the bottom of the exponent range reads depends on the working
+    // precision: an entry that no longer reads when it is taken is a bad entry, never a
+    // silent 0.
+    {"entry_unreadable_after_precision_change",
+     "KxInput 1e-646456900\nKxSetInternalPrecision 400\nKxEnter\nKxOutput\nKxInput 1e-646456900\nKxType5\n"
+     "KxSetInternalPrecision 32\nKxAdd\n",
+     "X: 1e-646456900\nmessage: bad entry number!\nX: 0\nKxOutput: 0\nmessage: bad entry number!\nX: 0\n"
+     "X: 5\n"},
     {"output_digits", "KxSetOutputPrecision 5\nKxInput 2\nKxsqrtx\n", "X: 2\nX: 1.4142\n"},
 
     // Arithmetic.
