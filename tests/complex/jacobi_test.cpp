@@ -370,19 +370,7 @@ TEST(Jacobi, EpsMayBeAnEntryOfTheMatrix) {
 BigFloat randomEntry(std::mt19937_64& rng) {
   if (rng() % 6 == 0) return BigFloat();
   const std::int32_t limbs = 1 + static_cast<std::int32_t>(rng() % static_cast<std::uint64_t>(workingLimbs));
-  BigInt m;
-  m.size = limbs;
-  bigIntReserve(m);
-  for (std::int32_t i = 0; i < limbs; ++i) {
-    std::uint32_t w = static_cast<std::uint32_t>(rng());
-    switch (rng() % 4) {
-      case 0: w = 0; break;
-      case 1: w = 0xFFFFFFFFu; break;
-      default: break;
-    }
-    m.limbs[i] = w;
-  }
-  m.limbs[limbs - 1] |= 0x80000000u;
+  BigInt m = tessan_test::randomBiasedMantissa(rng, limbs);
   if (rng() % 2 == 0) m.size = -m.size;
   BigFloat x;
   x.mantissa = m;

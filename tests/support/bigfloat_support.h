@@ -157,9 +157,9 @@ class PrecisionFixture : public ::testing::Test {
   std::int32_t savedDigits_ = 0;
 };
 
-// A random positive number in [lo, hi) from `limbs` random limbs (about a quarter
-// of them all zeros, a quarter all ones), formed at the working precision.
-inline BigFloat randomIn(std::mt19937_64& rng, double lo, double hi, std::int32_t limbs) {
+// A positive mantissa of exactly `limbs` random limbs, about a quarter of them all
+// zeros and a quarter all ones, with its top bit set.
+inline BigInt randomBiasedMantissa(std::mt19937_64& rng, std::int32_t limbs) {
   BigInt m;
   m.size = limbs;
   bigIntReserve(m);
@@ -173,6 +173,13 @@ inline BigFloat randomIn(std::mt19937_64& rng, double lo, double hi, std::int32_
     m.limbs[i] = w;
   }
   m.limbs[limbs - 1] |= 0x80000000u;
+  return m;
+}
+
+// A random positive number in [lo, hi) from `limbs` random limbs (randomBiasedMantissa),
+// formed at the working precision.
+inline BigFloat randomIn(std::mt19937_64& rng, double lo, double hi, std::int32_t limbs) {
+  BigInt m = randomBiasedMantissa(rng, limbs);
   BigFloat u;
   u.mantissa = m;
   u.exponent = -32 * limbs;  // u in [1/2, 1)
