@@ -51,19 +51,6 @@ std::uint32_t bigIntTrialDigit(const std::uint32_t window[3], const std::uint32_
   return static_cast<std::uint32_t>(t);
 }
 
-namespace {
-
-// Grow-only word buffer kept in a BigInt (released at unload).
-Word* growWords(BigInt& holder, std::size_t words) {
-  const std::size_t limbs = words * limbsPerWord;
-  if (limbs > static_cast<std::size_t>(INT32_MAX)) outOfMemory();
-  if (static_cast<std::size_t>(holder.alloc) < limbs || holder.limbs == nullptr)
-    bigIntReserveLimbs(holder, static_cast<std::uint32_t>(limbs));
-  return reinterpret_cast<Word*>(holder.limbs);
-}
-
-}  // namespace
-
 Word wordsDivBasecase(Word* q, Word* a, std::size_t m, const Word* b, std::size_t n) {
   assert(m >= n && n >= 1 && (b[n - 1] >> (wordBits - 1)) != 0);
   Word qh = 0;

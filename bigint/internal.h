@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "bigint/allocator.h"
 #include "bigint/bigint.h"
 #include "bigint/limbs.h"
 
@@ -43,6 +44,16 @@ void bigIntMulRoundedToScratch(BigInt& p, const BigInt& a, const BigInt& b, std:
 void bigIntFinish(BigInt& dest, BigInt& scratch, bool negative);
 
 // ---- word-level multiplication (limbs.h words) ----------------------------------------
+
+// A grow-only buffer of at least `words` words, kept in a BigInt so that it is
+// released at unload; the contents are not kept when it grows.
+inline Word* growWords(BigInt& holder, std::size_t words) {
+  const std::size_t limbs = words * limbsPerWord;
+  if (limbs > static_cast<std::size_t>(INT32_MAX)) outOfMemory();
+  if (static_cast<std::size_t>(holder.alloc) < limbs || holder.limbs == nullptr)
+    bigIntReserveLimbs(holder, static_cast<std::uint32_t>(limbs));
+  return reinterpret_cast<Word*>(holder.limbs);
+}
 
 // r[0..na+nb) = a b for na, nb >= 1; r overlaps neither operand. Schoolbook, Karatsuba
 // or Toom-3 by the thresholds; the working space is a grow-only buffer of its own.

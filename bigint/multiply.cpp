@@ -14,16 +14,6 @@
 
 namespace {
 
-// A grow-only buffer of at least `words` words, kept in a BigInt so that it is
-// released at unload; the contents are not kept when it grows.
-Word* growWords(BigInt& holder, std::size_t words) {
-  const std::size_t limbs = words * limbsPerWord;
-  if (limbs > static_cast<std::size_t>(INT32_MAX)) outOfMemory();
-  if (static_cast<std::size_t>(holder.alloc) < limbs || holder.limbs == nullptr)
-    bigIntReserveLimbs(holder, static_cast<std::uint32_t>(limbs));
-  return reinterpret_cast<Word*>(holder.limbs);
-}
-
 // Working space of a balanced product or square of n words: each level of Karatsuba
 // takes 4 ceil(n/2) + 1 words and each level of Toom-3 8 ceil(n/3) + 8, the levels
 // below a fraction of that, so 4n plus a few words per level bounds it.

@@ -1,14 +1,13 @@
 // The start routine that the exported entry runs once.
+#include "calculator/plugin_entry.h"
+
 #include <cstring>
 
 #include "calculator/methods.h"
 #include "calculator/state.h"
 #include "host/host_services.h"
-#include "calculator/plugin_entry.h"
 
-void pluginEntry() {
-  for (const HostMethodRecord& record : methodTable) hostRegisterMethod(&record);
-
+void setStartUpState() {
   outputPrec = 16;
   KxSetOutputPrecision(16);
   internalPrec = 32;
@@ -24,6 +23,12 @@ void pluginEntry() {
   entryPending = 0;
   radianMode = 1;
   typingActive = 0;
+  typedChars[0] = '\0';
+  typedCount = 0;
+}
 
+void pluginEntry() {
+  for (const HostMethodRecord& record : methodTable) hostRegisterMethod(&record);
+  setStartUpState();
   fillMainBernoulliTable();
 }

@@ -5,4 +5,8 @@
 
 void pluginEntry();
 
+// The settings, numbers, display and flags that the start routine gives the calculator
+// (everything but the method registration and the Bernoulli table).
+void setStartUpState();
+
 #endif

@@ -215,18 +215,9 @@ bool besselKIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
   } else if (settleBits > besselShownBits(m) + 72.0) {
     flag = asymptoticK(value, n, X, static_cast<std::int32_t>((settleBits - 40.0) / 32.0));
   } else {
-    std::int64_t loss = static_cast<std::int64_t>(xd * kTwoLog2E) + 8;
-    std::int32_t L = g + besselLossLimbs(loss, g, m);
-    for (;;) {
-      flag = logSeriesK(value, n, X, L, loss);
-      const std::int32_t more = besselLossLimbs(loss, L, m);
-      if (more == 0) break;
-      if (L + more - g > besselGuardBudget) {
-        flag = false;
-        break;
-      }
-      L += more;
-    }
+    flag =
+        besselSeriesSizedToLoss(g, m, static_cast<std::int64_t>(xd * kTwoLog2E) + 8,
+                                [&](std::int32_t L, std::int64_t& loss) { return logSeriesK(value, n, X, L, loss); });
   }
   bigFloatAssign(result, value);
   return flag;

@@ -53,6 +53,22 @@ class BesselAbsoluteAccuracy {
 // 0 when the loss fits the spare bits of L, else the shortfall in limbs plus one.
 std::int32_t besselLossLimbs(std::int64_t loss, std::int32_t limbs, std::int32_t m);
 
+// Runs series(L, loss) -- a computation at L limbs that writes its measured loss in bits
+// into loss and returns its flag -- from L = g + besselLossLimbs(loss, g, m) with the
+// loss estimated on entry, adding besselLossLimbs(loss, L, m) limbs while the measured
+// loss does not fit; false once that would pass besselGuardBudget limbs above g.
+template <typename Series>
+bool besselSeriesSizedToLoss(std::int32_t g, std::int32_t m, std::int64_t loss, Series series) {
+  std::int32_t L = g + besselLossLimbs(loss, g, m);
+  for (;;) {
+    const bool flag = series(L, loss);
+    const std::int32_t more = besselLossLimbs(loss, L, m);
+    if (more == 0) return flag;
+    if (L + more - g > besselGuardBudget) return false;
+    L += more;
+  }
+}
+
 // cos chi and sin chi for Hankel's phase chi = x - (nu/2 + 1/4) pi (x > 0), at the
 // precision in force. When the size of chi leaves the phase, formed and reduced at the
 // precision in force, right to the digits shown, that is how it is formed (the sine and

@@ -205,18 +205,9 @@ bool besselYIntegerOrder(BigFloat& result, std::int32_t n, const BigFloat& x) {
   } else if (settleBits > besselShownBits(m) + 72.0) {
     flag = hankelY(value, n, X, static_cast<std::int32_t>((settleBits - 40.0) / 32.0), m);
   } else {
-    std::int64_t loss = static_cast<std::int64_t>(xd * 1.4426950408889634) + 8;
-    std::int32_t L = g + besselLossLimbs(loss, g, m);
-    for (;;) {
-      flag = logSeriesY(value, n, X, L, true, loss);
-      const std::int32_t more = besselLossLimbs(loss, L, m);
-      if (more == 0) break;
-      if (L + more - g > besselGuardBudget) {
-        flag = false;
-        break;
-      }
-      L += more;
-    }
+    flag = besselSeriesSizedToLoss(
+        g, m, static_cast<std::int64_t>(xd * 1.4426950408889634) + 8,
+        [&](std::int32_t L, std::int64_t& loss) { return logSeriesY(value, n, X, L, true, loss); });
   }
   bigFloatAssign(result, value);
   return flag;

@@ -39,6 +39,7 @@
 #include "bigfloat/decimal_in.h"
 #include "bigfloat/operators.h"
 #include "calculator/methods.h"
+#include "calculator/plugin_entry.h"
 #include "calculator/state.h"
 #include "host/plugin_interface.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -191,16 +192,7 @@ void startPlugin() {
 
 // The state after start-up (the Bernoulli table, filled once, stays).
 void resetCalculator() {
-  KxSetOutputPrecision(16);
-  KxSetInternalPrecision(32);
-  zeroCalculatorNumbers();
-  std::memcpy(theNumber, "0", 2);
-  stackLiftDisabled = 1;
-  entryPending = 0;
-  radianMode = 1;
-  typingActive = 0;
-  typedChars[0] = '\0';
-  typedCount = 0;
+  setStartUpState();
   messages.clear();
 }
 
